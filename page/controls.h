@@ -1,0 +1,146 @@
+#pragma once
+// The controls of a page, drawn the way the textbook's pages look: labels that wrap and keep
+// their blanks, flat coloured buttons, frames with a caption in their top edge, pictures,
+// lines, check boxes and option buttons whose captions wrap in their width.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+
+#include "page/desc.h"
+
+namespace page {
+
+// The system face of buttons, frames and windows that give no colour of their own.
+constexpr std::uint32_t kButtonFace = 0x00F0F0F0;
+
+class Label : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit Label(QWidget* parent);
+    QString text() const { return text_; }
+    void setText(const QString& t);
+    void setAlignment(Align a);
+    void setTransparent(bool t);
+    bool isTransparent() const { return transparent_; }
+    void setBorder(bool b);
+signals:
+    void clicked();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+private:
+    QString text_;
+    Align align_ = Align::Left;
+    bool transparent_ = false;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent);
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+};
+
+// Check box and option button: the indicator at the left, the caption wrapped beside it;
+// the whole rectangle takes the click.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent);
+    void setTransparent(bool t) { setAutoFillBackground(!t); }
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+    void setTransparent(bool t) { setAutoFillBackground(!t); }
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class Frame : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit Frame(QWidget* parent);
+    QString text() const { return text_; }
+    void setText(const QString& t);
+    // The frame's Top in twips, as the page scroll sets it.
+    int topTwips() const { return topTwips_; }
+    void setTopTwips(int t);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QString text_;
+    int topTwips_ = 0;
+};
+
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent);
+    void setPicture(const QString& asset, bool stretch);
+    QString picture() const { return asset_; }
+    bool isStretched() const { return stretch_; }
+    void setBorder(bool b);
+signals:
+    void clicked();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+private:
+    QString asset_;
+    bool stretch_ = false;
+    bool border_ = false;
+    bool pressed_ = false;
+    QPixmap pixmap_;
+};
+
+// A line from one point to another; it takes no clicks.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, QPoint a, QPoint b, int width, QColor colour);
+    QPoint from() const { return a_; }
+    QPoint to() const { return b_; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QPoint a_, b_;
+    int width_;
+};
+
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent);
+};
+
+// Calls f on every click of a label, picture or button.
+void onClick(QWidget* control, const std::function<void()>& f);
+
+// The caption or text of a label, frame, button, check box, option button or text box.
+QString captionOf(const QWidget* control);
+
+} // namespace page

@@ -1,0 +1,86 @@
+#include "page/desc.h"
+
+namespace page {
+
+ControlDesc& ControlRef::desc() const { return page_->controls[std::size_t(i_)]; }
+
+ControlRef ControlRef::caption(const QString& text) { desc().caption = text; return *this; }
+ControlRef ControlRef::back(std::uint32_t bgr) { desc().back = bgr; return *this; }
+ControlRef ControlRef::fore(std::uint32_t bgr) { desc().fore = bgr; return *this; }
+ControlRef ControlRef::font(const QString& name, double points, unsigned style)
+{
+    desc().font = Font{name, points, style};
+    return *this;
+}
+ControlRef ControlRef::hidden() { desc().visible = false; return *this; }
+ControlRef ControlRef::disabled() { desc().enabled = false; return *this; }
+ControlRef ControlRef::centred() { desc().align = Align::Center; return *this; }
+ControlRef ControlRef::right() { desc().align = Align::Right; return *this; }
+ControlRef ControlRef::transparent() { desc().transparent = true; return *this; }
+ControlRef ControlRef::border() { desc().border = true; return *this; }
+ControlRef ControlRef::picture(const QString& asset) { desc().picture = asset; return *this; }
+ControlRef ControlRef::stretch() { desc().stretch = true; return *this; }
+ControlRef ControlRef::max(int value) { desc().max = value; return *this; }
+ControlRef ControlRef::steps(int small, int large)
+{
+    desc().smallChange = small;
+    desc().largeChange = large;
+    return *this;
+}
+ControlRef ControlRef::width(int lineWidth) { desc().lineWidth = lineWidth; return *this; }
+ControlRef ControlRef::moves(const QString& frame) { desc().moves = frame; return *this; }
+ControlRef ControlRef::link(const QString& target)
+{
+    page_->links.push_back({id(), target});
+    return *this;
+}
+
+ControlRef ControlRef::label(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::Label, n, i_, l, t, w, h); }
+ControlRef ControlRef::button(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::CommandButton, n, i_, l, t, w, h); }
+ControlRef ControlRef::textBox(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::TextBox, n, i_, l, t, w, h); }
+ControlRef ControlRef::checkBox(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::CheckBox, n, i_, l, t, w, h); }
+ControlRef ControlRef::option(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::OptionButton, n, i_, l, t, w, h); }
+ControlRef ControlRef::frame(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::Frame, n, i_, l, t, w, h); }
+ControlRef ControlRef::image(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::Image, n, i_, l, t, w, h); }
+ControlRef ControlRef::vscroll(const QString& n, int l, int t, int w, int h) { return page_->add(Kind::VScrollBar, n, i_, l, t, w, h); }
+ControlRef ControlRef::line(const QString& n, int x1, int y1, int x2, int y2)
+{
+    ControlRef r = page_->add(Kind::Line, n, i_, x1, y1, 0, 0);
+    r.desc().x2 = x2;
+    r.desc().y2 = y2;
+    return r;
+}
+
+ControlRef PageDesc::add(Kind kind, const QString& name, int parent, int l, int t, int w, int h)
+{
+    ControlDesc c;
+    c.kind = kind;
+    c.parent = parent;
+    c.left = l;
+    c.top = t;
+    c.width = w;
+    c.height = h;
+    const qsizetype open = name.indexOf(u'(');
+    if (open > 0 && name.endsWith(u')')) {
+        c.name = name.left(open);
+        c.index = name.mid(open + 1, name.size() - open - 2).toInt();
+    } else {
+        c.name = name;
+    }
+    if (kind == Kind::VScrollBar) {
+        c.smallChange = 1;
+        c.largeChange = 1;
+    }
+    controls.push_back(std::move(c));
+    return ControlRef(this, int(controls.size()) - 1);
+}
+
+int PageDesc::find(const QString& id) const
+{
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].id() == id)
+            return int(i);
+    return -1;
+}
+
+} // namespace page

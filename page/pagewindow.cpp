@@ -1,0 +1,188 @@
+#include "page/pagewindow.h"
+#include "page/controls.h"
+#include "page/fonts.h"
+#include "page/units.h"
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace page {
+
+namespace {
+
+bool backLayer(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::Line; }
+
+void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, page::bgr(bgr));
+    w->setPalette(pal);
+}
+
+QWidget* makeControl(const ControlDesc& c, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    const QRect box(px(c.left), px(c.top), px(c.width), px(c.height));
+    const std::uint32_t back = c.back.value_or(kButtonFace);
+    const std::uint32_t fore = c.fore.value_or(0x00000000);
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* l = new Label(parent);
+        l->setText(c.caption);
+        l->setAlignment(c.align);
+        l->setTransparent(c.transparent);
+        l->setBorder(c.border);
+        setColour(l, QPalette::Window, back);
+        setColour(l, QPalette::WindowText, fore);
+        w = l;
+        break;
+    }
+    case Kind::CommandButton: {
+        auto* b = new CommandButton(parent);
+        b->setText(c.caption);
+        setColour(b, QPalette::Button, back);
+        setColour(b, QPalette::ButtonText, fore);
+        w = b;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* t = new TextBox(parent);
+        t->setText(c.caption);
+        setColour(t, QPalette::Base, c.back.value_or(0x00FFFFFF));
+        setColour(t, QPalette::Text, fore);
+        w = t;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* b = new CheckBox(parent);
+        b->setText(c.caption);
+        b->setTransparent(c.transparent);
+        setColour(b, QPalette::Window, back);
+        setColour(b, QPalette::WindowText, fore);
+        w = b;
+        break;
+    }
+    case Kind::OptionButton: {
+        auto* b = new OptionButton(parent);
+        b->setText(c.caption);
+        b->setTransparent(c.transparent);
+        setColour(b, QPalette::Window, back);
+        setColour(b, QPalette::WindowText, fore);
+        w = b;
+        break;
+    }
+    case Kind::Frame: {
+        auto* f = new Frame(parent);
+        f->setText(c.caption);
+        f->setTopTwips(c.top);
+        setColour(f, QPalette::Window, back);
+        setColour(f, QPalette::WindowText, fore);
+        w = f;
+        break;
+    }
+    case Kind::Image: {
+        auto* i = new Image(parent);
+        i->setPicture(c.picture, c.stretch);
+        i->setBorder(c.border);
+        w = i;
+        break;
+    }
+    case Kind::Line:
+        w = new Line(parent, QPoint(px(c.left), px(c.top)), QPoint(px(c.x2), px(c.y2)), c.lineWidth,
+                     bgr(c.fore.value_or(0x00000000)));
+        break;
+    case Kind::VScrollBar: {
+        auto* s = new ScrollBar(parent);
+        s->setRange(0, qBound(0, c.max, 32767));
+        s->setSingleStep(c.smallChange);
+        s->setPageStep(c.largeChange);
+        w = s;
+        break;
+    }
+    }
+    w->setObjectName(c.id());
+    if (c.kind != Kind::Line)
+        w->setGeometry(box);
+    w->setFont(qtFont(c.font.value_or(Font{})));
+    w->setEnabled(c.enabled);
+    if (!c.visible)
+        w->setVisible(false);
+    return w;
+}
+
+// Builds the children of one container, back layer first, each layer in design order.
+void buildChildren(const PageDesc& d, int parent, QWidget* into)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < d.controls.size(); ++i) {
+            const ControlDesc& c = d.controls[i];
+            if (c.parent != parent || backLayer(c.kind) != (pass == 0))
+                continue;
+            QWidget* w = makeControl(c, into);
+            if (c.kind == Kind::Frame)
+                buildChildren(d, int(i), w);
+        }
+    }
+}
+
+} // namespace
+
+PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullptr), navigator_(navigator)
+{
+    setObjectName(d.name);
+    setWindowTitle(d.caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (d.minMaxButtons)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    setWindowFlags(flags);
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, d.back.value_or(kButtonFace));
+    setFont(qtFont(Font{}));
+
+    const QSize client(px(d.clientWidth), px(d.clientHeight));
+    if (d.border == Border::FixedSingle)
+        setFixedSize(client);
+    else
+        resize(client);
+    if (d.placement == Placement::Fixed) {
+        setGeometry(QRect(QPoint(px(d.placeLeft), px(d.placeTop)), client));
+    } else if (d.placement == Placement::Centred) {
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect avail = s->availableGeometry();
+            move(avail.center() - QPoint(client.width() / 2, client.height() / 2));
+        }
+    }
+
+    buildChildren(d, -1, this);
+
+    for (const ControlDesc& c : d.controls) {
+        if (c.kind != Kind::VScrollBar || c.moves.isEmpty())
+            continue;
+        auto* bar = control<ScrollBar>(c.id());
+        auto* frame = control<Frame>(c.moves);
+        if (bar && frame)
+            connect(bar, &QScrollBar::valueChanged, frame, [frame](int v) { frame->setTopTwips(-v); });
+    }
+    for (const Link& l : d.links) {
+        if (QWidget* w = control(l.control))
+            onClick(w, [this, target = l.target] { follow(target); });
+    }
+    for (const auto& wire : d.wiring)
+        wire(*this);
+}
+
+void PageWindow::follow(const QString& target)
+{
+    if (navigator_)
+        navigator_->follow(*this, target);
+}
+
+void PageWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (navigator_)
+        navigator_->closed(*this);
+}
+
+} // namespace page

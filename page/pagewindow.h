@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+#include "page/desc.h"
+
+namespace page {
+
+class PageWindow;
+
+// What a page needs of the textbook around it: following a link, and the end of the run.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    virtual void follow(PageWindow& from, const QString& target) = 0;
+    virtual void closed(PageWindow& page) = 0;
+};
+
+// One page of the textbook: a top-level window built from its description.
+class PageWindow : public QWidget {
+    Q_OBJECT
+public:
+    PageWindow(const PageDesc& desc, Navigator* navigator);
+
+    QString name() const { return objectName(); }
+
+    // The control with this id ("Command1", "Option3(0)"), or null.
+    template <class T = QWidget>
+    T* control(const QString& id) const { return findChild<T*>(id); }
+
+    // Hides this page and shows the target, as a navigation link does.
+    void follow(const QString& target);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Navigator* navigator_;
+};
+
+} // namespace page

@@ -1,0 +1,25 @@
+#pragma once
+// Helpers the tests share: the whole textbook in a registry, and real mouse and key input.
+#include <QTest>
+#include <memory>
+
+#include "app/registry.h"
+#include "page/controls.h"
+#include "page/pagewindow.h"
+
+namespace testing {
+
+// A fresh textbook with every page registered and nothing created yet.
+std::unique_ptr<app::Registry> textbook();
+
+// A left click in the middle of the control (or at a point inside it), delivered as real events.
+void click(QWidget* w);
+void clickAt(QWidget* w, QPoint at);
+
+// The control with this id on the page; fails the test when missing.
+QWidget* find(page::PageWindow* p, const QString& id);
+
+// The page windows that are visible now.
+QStringList visiblePages(const app::Registry& r);
+
+} // namespace testing
