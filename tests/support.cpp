@@ -18,7 +18,20 @@ std::unique_ptr<app::Registry> textbook()
 
 void clickAt(QWidget* w, QPoint at)
 {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    QWidget* target = w;
+    if (QWidget* child = w->childAt(at)) {
+        at = child->mapFrom(w, at);
+        target = child;
+    }
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 void click(QWidget* w) { clickAt(w, w->rect().center()); }

@@ -12,9 +12,12 @@ namespace testing {
 // A fresh textbook with every page registered and nothing created yet.
 std::unique_ptr<app::Registry> textbook();
 
-// A left click in the middle of the control (or at a point inside it), delivered as real events.
+// A left click in the middle of the control, delivered as real events.
 void click(QWidget* w);
+// A left click at a point of w, delivered to whatever control lies there in front.
 void clickAt(QWidget* w, QPoint at);
+// Types the text into the focused control key by key (any letters, Cyrillic included).
+void type(QWidget* w, const QString& text);
 
 // The control with this id on the page; fails the test when missing.
 QWidget* find(page::PageWindow* p, const QString& id);
