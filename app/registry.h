@@ -22,6 +22,8 @@ public:
     void add(const QString& name, Factory make);
     bool contains(const QString& name) const { return factories_.contains(name); }
     QStringList names() const { return order_; }
+    // The design description of a registered page.
+    page::PageDesc describe(const QString& name) const { return factories_.value(name)(); }
 
     // Creates the page on its first show, then shows it as it was left. Null for a page not
     // in the registry.

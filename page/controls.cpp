@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QPaintEvent>
+#include <QTextDocument>
 #include <QTextLayout>
+#include "page/fonts.h"
 #include <limits>
 
 namespace page {
@@ -249,33 +252,42 @@ void Frame::paintEvent(QPaintEvent*)
 
 Image::Image(QWidget* parent) : QWidget(parent) {}
 
+Image::~Image() = default;
+
 void Image::setPicture(const QString& asset, bool stretch)
 {
     asset_ = asset;
     stretch_ = stretch;
     pixmap_ = QPixmap();
+    text_.reset();
     update();
 }
 
 void Image::setBorder(bool b) { border_ = b; update(); }
 
-void Image::paintEvent(QPaintEvent*)
+void Image::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QRect inner(border_ ? QPoint(1, 1) : QPoint(0, 0), innerSize(size(), border_));
     if (!asset_.isEmpty()) {
-        if (pixmap_.isNull()) {
-            QSize size = inner.size();
-            if (!stretch_ && !Pictures::isText(asset_)) {
-                const QSize own = Pictures::naturalSize(asset_);
-                if (!own.isEmpty())
-                    size = own;
-            }
-            pixmap_ = Pictures::render(asset_, size);
-        }
         p.save();
         p.setClipRect(inner);
-        p.drawPixmap(inner.topLeft(), pixmap_);
+        if (Pictures::isText(asset_)) {
+            // Text is laid out once and drawn only where the page shows it.
+            if (!text_) {
+                text_ = std::make_unique<QTextDocument>();
+                text_->setDocumentMargin(0);
+                text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
+                text_->setHtml(Pictures::textOf(asset_));
+                text_->setTextWidth(inner.width());
+            }
+            p.translate(inner.topLeft());
+            text_->drawContents(&p, QRectF(e->rect().translated(-inner.topLeft())).intersected(QRectF(QPointF(0, 0), inner.size())));
+        } else {
+            if (pixmap_.isNull())
+                pixmap_ = Pictures::pixmap(asset_, Pictures::drawSize(asset_, inner.size(), stretch_));
+            p.drawPixmap(inner.topLeft(), pixmap_);
+        }
         p.restore();
     }
     if (border_) {

@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class QTextDocument;
 
 #include "page/desc.h"
 
@@ -99,10 +102,13 @@ class Image : public QWidget {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent);
+    ~Image() override;
     void setPicture(const QString& asset, bool stretch);
     QString picture() const { return asset_; }
     bool isStretched() const { return stretch_; }
     void setBorder(bool b);
+    // The box a picture is drawn in: the control less its border.
+    static QSize innerSize(QSize box, bool border) { return border ? box - QSize(2, 2) : box; }
 signals:
     void clicked();
 protected:
@@ -115,6 +121,7 @@ private:
     bool border_ = false;
     bool pressed_ = false;
     QPixmap pixmap_;
+    std::unique_ptr<QTextDocument> text_;
 };
 
 // A line from one point to another; it takes no clicks.

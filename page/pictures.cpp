@@ -1,11 +1,8 @@
 #include "page/pictures.h"
-#include "page/fonts.h"
 #include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
-#include <QTextDocument>
 
 namespace page {
 
@@ -14,63 +11,83 @@ namespace {
 QString svgPath(const QString& asset) { return QStringLiteral(":/pictures/") + asset + QStringLiteral(".svg"); }
 QString textPath(const QString& asset) { return QStringLiteral(":/text/") + asset + QStringLiteral(".html"); }
 
-QString readText(const QString& path)
+QString key(const QString& asset, QSize s)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return asset + u'@' + QString::number(s.width()) + u'x' + QString::number(s.height());
 }
 
-} // namespace
+QHash<QString, const Pictures::Prerendered*>& prerendered()
+{
+    static QHash<QString, const Pictures::Prerendered*> table;
+    return table;
+}
 
-bool Pictures::isText(const QString& asset) { return QFile::exists(textPath(asset)); }
-
-bool Pictures::exists(const QString& asset) { return QFile::exists(svgPath(asset)) || isText(asset); }
-
-QSize Pictures::naturalSize(const QString& asset)
+QSize ownSize(const QString& asset)
 {
     static QHash<QString, QSize> sizes;
     auto it = sizes.constFind(asset);
     if (it != sizes.constEnd())
         return *it;
-    QSize s;
-    if (!isText(asset)) {
-        QSvgRenderer r(svgPath(asset));
-        if (r.isValid())
-            s = r.defaultSize();
-    }
+    QSvgRenderer r(svgPath(asset));
+    const QSize s = r.isValid() ? r.defaultSize() : QSize();
     sizes.insert(asset, s);
     return s;
 }
 
-QPixmap Pictures::render(const QString& asset, QSize size)
+} // namespace
+
+void Pictures::addPrerendered(const Prerendered* table, int count)
+{
+    for (int i = 0; i < count; ++i)
+        prerendered().insert(key(QString::fromUtf8(table[i].asset), QSize(table[i].width, table[i].height)), &table[i]);
+}
+
+bool Pictures::isText(const QString& asset) { return QFile::exists(textPath(asset)); }
+
+bool Pictures::exists(const QString& asset) { return QFile::exists(svgPath(asset)) || isText(asset); }
+
+QString Pictures::textOf(const QString& asset)
+{
+    QFile f(textPath(asset));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QSize Pictures::drawSize(const QString& asset, QSize box, bool stretch)
+{
+    if (stretch)
+        return box;
+    const QSize own = ownSize(asset);
+    return own.isEmpty() ? box : own;
+}
+
+QImage Pictures::renderSvg(const QString& asset, QSize size)
 {
     if (size.isEmpty())
         return {};
-    const QString key = asset + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm))
-        return pm;
-    pm = QPixmap(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer r(svgPath(asset));
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    if (isText(asset)) {
-        QTextDocument doc;
-        doc.setDocumentMargin(0);
-        doc.setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
-        doc.setHtml(readText(textPath(asset)));
-        doc.setTextWidth(size.width());
-        doc.drawContents(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    } else {
-        QSvgRenderer r(svgPath(asset));
-        r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return img;
+}
+
+QPixmap Pictures::pixmap(const QString& asset, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    if (const Prerendered* pre = prerendered().value(key(asset, size), nullptr)) {
+        const QByteArray pixels = qUncompress(pre->data, pre->size);
+        if (pixels.size() == qsizetype(size.width()) * size.height() * 4) {
+            const QImage img(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(),
+                             size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+            return QPixmap::fromImage(img);
+        }
     }
-    p.end();
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return QPixmap::fromImage(renderSvg(asset, size));
 }
 
 } // namespace page

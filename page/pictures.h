@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -7,14 +8,27 @@ namespace page {
 
 // Pictures are assets built into the program: drawings (":/pictures/NAME.svg") and
 // text pictures (":/text/NAME.html", rich text drawn on a transparent ground).
+// Drawings are drawn once at build time at every size a page shows them, so that a page's
+// first show only unpacks them; a size that was not drawn ahead is drawn when needed.
 class Pictures {
 public:
-    // The picture's own size in pixels; a text picture has none (an empty size).
-    static QSize naturalSize(const QString& asset);
-    // The picture drawn at the given size, cached for later shows.
-    static QPixmap render(const QString& asset, QSize size);
+    struct Prerendered {
+        const char* asset;
+        int width, height;
+        const unsigned char* data;  // compressed premultiplied ARGB32 pixels
+        int size;
+    };
+    static void addPrerendered(const Prerendered* table, int count);
+
     static bool exists(const QString& asset);
     static bool isText(const QString& asset);
+    static QString textOf(const QString& asset);
+
+    // The size a drawing is drawn at inside a box: the box when stretched, else its own size.
+    static QSize drawSize(const QString& asset, QSize box, bool stretch);
+    // The drawing at that size.
+    static QPixmap pixmap(const QString& asset, QSize size);
+    static QImage renderSvg(const QString& asset, QSize size);
 };
 
 } // namespace page

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(spy.count(), 3);
         QCOMPARE(t->text(), u"b"_s);
 
-        const QString big = QString(100000, u'ж') + QChar(0x1F600) + QChar(0x0007) + u"\u0301"_s;
+        const QString big = QString(100000, u'ж') + u"\U0001F600\u0007\u0301"_s;
         QApplication::clipboard()->setText(big);
         t->selectAll();
         QTest::keySequence(t, QKeySequence::Paste);
