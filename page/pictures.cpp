@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstring>
 
 namespace page {
 
@@ -81,10 +82,10 @@ QPixmap Pictures::pixmap(const QString& asset, QSize size)
         return {};
     if (const Prerendered* pre = prerendered().value(key(asset, size), nullptr)) {
         const QByteArray pixels = qUncompress(pre->data, pre->size);
-        if (pixels.size() == qsizetype(size.width()) * size.height() * 4) {
-            const QImage img(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(),
-                             size.width() * 4, QImage::Format_ARGB32_Premultiplied);
-            return QPixmap::fromImage(img);
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.size() == img.sizeInBytes()) {
+            std::memcpy(img.bits(), pixels.constData(), std::size_t(pixels.size()));
+            return QPixmap::fromImage(std::move(img));
         }
     }
     return QPixmap::fromImage(renderSvg(asset, size));

@@ -1,5 +1,6 @@
 // The page model: how a description becomes a window and how its controls behave.
 #include "tests/support.h"
+#include "page/pictures.h"
 #include "page/units.h"
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +47,16 @@ private slots:
         QCOMPARE(bgr(0x0080FF80), QColor(128, 255, 128));
         QCOMPARE(bgr(0x0080C0FF), QColor(255, 192, 128));
         QCOMPARE(toBgr(QColor(192, 255, 255)), 0x00FFFFC0u);
+    }
+
+    // A drawing drawn ahead at build time is the same picture as one drawn when shown.
+    void drawingsDrawnAhead()
+    {
+        const QSize size(61, 452);  // the contents page's sunflower
+        const QImage ahead = Pictures::pixmap(u"sunflower_87x332"_s, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage now = Pictures::renderSvg(u"sunflower_87x332"_s, size);
+        QCOMPARE(ahead.size(), size);
+        QVERIFY(ahead == now);
     }
 
     // A button stays in front of a label placed after it in the same container.
