@@ -23,7 +23,7 @@ ControlRef crosswordPage(PageDesc& d, const PageLook& look, Names& names)
         .font(u"Monotype Corsiva"_s, 18, Bold | Italic)
         .transparent();
 
-    auto bar = d.frame(u"Frame2"_s, 0, look.barTop, look.clientW, look.barH).back(0x0080FF80);
+    auto bar = d.frame(u"Frame2"_s, 0, look.barTop, d.clientWidth, look.barH).back(0x0080FF80);
     const int t = look.barControlsTop;
     chain().arrows(bar, d.name, {u"Image1"_s, look.backLeft, t, 1365, 465}, {u"Image6"_s, look.nextLeft, t, 1485, 435});
     bar.button(u"Command2"_s, look.contentsLeft, t, 1335, 375).caption(u"Зміст "_s).back(0x00FFC0C0).link(u"Smict"_s);

@@ -22,7 +22,6 @@ page::PageDesc kroswordu5();
 
 // What sets one crossword page apart from the others, in twips.
 struct PageLook {
-    int clientW = 0, clientH = 0;
     int frameLeft = 0, frameW = 0, frameH = 0;
     int headingLeft = 0, headingTop = 240;
     QString headingName;

@@ -12,7 +12,7 @@ PageDesc kroswordu()
     PageDesc d(u"Kroswordu"_s, u"Електроннний посібник. Зорелинка. Кросворди"_s, 11160, 7650);
     Names names;
     auto f = crosswordPage(d,
-                           {.clientW = 11160, .clientH = 7650, .frameW = 10935, .frameH = 16855, .headingLeft = 4560,
+                           {.frameW = 10935, .frameH = 16855, .headingLeft = 4560,
                             .headingTop = 360, .barTop = 6840, .barH = 855, .barControlsTop = 240, .contentsLeft = 3960,
                             .nextLeft = 7800, .scrollLeft = 10920, .scrollTop = 0, .scrollH = 6855, .scrollMax = 9767},
                            names);

@@ -12,7 +12,7 @@ PageDesc kroswordu1()
     PageDesc d(u"Kroswordu1"_s, u"Електронний посібник. Зорелинка. Кросворди"_s, 11430, 7350);
     Names names;
     auto f = crosswordPage(d,
-                           {.clientW = 11430, .clientH = 7350, .frameW = 11175, .frameH = 11735, .headingLeft = 4800,
+                           {.frameW = 11175, .frameH = 11735, .headingLeft = 4800,
                             .headingTop = 360, .barTop = 6600, .barH = 735, .barControlsTop = 240, .backLeft = 1440,
                             .contentsLeft = 5760, .nextLeft = 8520, .scrollLeft = 11160, .scrollTop = -120,
                             .scrollH = 6735, .scrollMax = 4767},

@@ -12,7 +12,7 @@ PageDesc kroswordu2()
     PageDesc d(u"Kroswordu2"_s, u"Електронний посібник. Зорелинка. Кросворди"_s, 11040, 7890);
     Names names;
     auto f = crosswordPage(d,
-                           {.clientW = 11040, .clientH = 7890, .frameLeft = -360, .frameW = 13815, .frameH = 12735,
+                           {.frameLeft = -360, .frameW = 13815, .frameH = 12735,
                             .headingLeft = 5880, .headingTop = 240, .barTop = 7320, .barH = 615, .barControlsTop = 120,
                             .backLeft = 1080, .contentsLeft = 4080, .nextLeft = 6000, .scrollLeft = 10800,
                             .scrollTop = 0, .scrollH = 7335, .scrollMax = 4767},

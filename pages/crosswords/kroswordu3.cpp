@@ -12,7 +12,7 @@ PageDesc kroswordu3()
     PageDesc d(u"Kroswordu3"_s, u"Електронний посібник. Зорелинка. Кросворди"_s, 10935, 7650);
     Names names;
     auto f = crosswordPage(d,
-                           {.clientW = 10935, .clientH = 7650, .frameLeft = 120, .frameW = 10695, .frameH = 14095,
+                           {.frameLeft = 120, .frameW = 10695, .frameH = 14095,
                             .headingLeft = 4440, .headingTop = 240, .barTop = 7080, .barH = 615, .barControlsTop = 120,
                             .backLeft = 960, .contentsLeft = 3840, .nextLeft = 5880, .scrollLeft = 10680,
                             .scrollTop = 0, .scrollH = 7095, .scrollMax = 6767},

@@ -12,7 +12,7 @@ PageDesc kroswordu4()
     PageDesc d(u"Kroswordu4"_s, u"Електронний посібник.  Зорелинка.  Кросворди"_s, 11055, 7785);
     Names names;
     auto f = crosswordPage(d,
-                           {.clientW = 11055, .clientH = 7785, .frameW = 10815, .frameH = 11215, .headingLeft = 4440,
+                           {.frameW = 10815, .frameH = 11215, .headingLeft = 4440,
                             .headingTop = 240, .headingName = u"Label3"_s, .barTop = 7200, .barH = 615,
                             .barControlsTop = 120, .backLeft = 840, .contentsLeft = 4560, .nextLeft = 8640,
                             .scrollLeft = 10800, .scrollTop = 0, .scrollH = 7215, .scrollMax = 3767},
@@ -25,7 +25,7 @@ PageDesc kroswordu4()
 
     // Sentence n gives word n; its verb is underlined.
     const struct { QString sentence, verb; } clues[] = {
-        {u"1. Хлопчик доїв кашу й побіг на подвір'я."_s, u"доїв"_s},
+        {u"1. Хлопчик доїв кашу й побіг на подвір’я."_s, u"доїв"_s},
         {u"2. Цуценя дрижало й тулилося до мене."_s, u"дрижало"_s},
         {u"3. Він намагався відчинити двері, але не зміг."_s, u"намагався"_s},
         {u"4. Бабуся казала казку й усміхалася."_s, u"казала"_s},

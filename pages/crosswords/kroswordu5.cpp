@@ -11,7 +11,7 @@ PageDesc kroswordu5()
     PageDesc d(u"Kroswordu5"_s, u"Електронний посібник. Кросворди"_s, 11055, 7395);
     Names names;
     auto f = crosswordPage(d,
-                           {.clientW = 11055, .clientH = 7395, .frameW = 11575, .frameH = 12735, .headingLeft = 4800,
+                           {.frameW = 11575, .frameH = 12735, .headingLeft = 4800,
                             .headingTop = 240, .headingName = u"Label3"_s, .barTop = 6720, .barH = 735,
                             .barControlsTop = 120, .backLeft = 1320, .contentsLeft = 4440},
                            names);
