@@ -128,7 +128,8 @@ void addCrossword(page::PageDesc& d, page::ControlRef frame, const Crossword& c,
             auto box = frame.textBox(s.box, g.colLeft(s.col) + g.boxDx, g.rowTop(s.row) + g.boxDy, g.boxW, g.boxH)
                            .font(cellFont.name, cellFont.points, cellFont.style);
             if (s.given) {
-                box.text(QString(s.letter)).font(c.prefilled.font.name, c.prefilled.font.points, c.prefilled.font.style);
+                const page::Font& pf = c.prefilled.font;
+                box.text(QString(s.letter)).font(pf.name, pf.points, pf.style);
                 if (c.prefilled.back)
                     box.back(*c.prefilled.back);
                 if (c.prefilled.fore)
@@ -205,6 +206,18 @@ void addCrossword(page::PageDesc& d, page::ControlRef frame, const Crossword& c,
         if (QWidget* control = w.control(button))
             page::onClick(control, [&w, cells] { check(w, cells); });
     });
+}
+
+void wordPerLine(Crossword& c, Dir dir, int firstLine, std::initializer_list<LineWord> words, bool continuesPrinted)
+{
+    int line = firstLine;
+    for (const LineWord& w : words) {
+        const bool across = dir == Dir::Across;
+        c.words.push_back({.number = line, .dir = dir, .row = across ? line : w.start, .col = across ? w.start : line,
+                           .letters = w.letters, .boxes = boxes(w.firstBox, int(w.letters.size())),
+                           .continuesPrinted = continuesPrinted, .labelName = w.labelName});
+        ++line;
+    }
 }
 
 QStringList boxes(int first, int count)

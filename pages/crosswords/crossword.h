@@ -107,6 +107,18 @@ struct Names {
 // and the check button, wired to the crossword check.
 void addCrossword(page::PageDesc& d, page::ControlRef frame, const Crossword& c, Names& names);
 
+// One word to each row (across) or column (down) of a grid, numbered by its row or column: where
+// it starts along the line, its letters, the number of its first box ("Text<n>", the others
+// following on), and the number label's name where the page gives one.
+struct LineWord {
+    int start;
+    QString letters;
+    int firstBox;
+    QString labelName = {};
+};
+void wordPerLine(Crossword& c, Dir dir, int firstLine, std::initializer_list<LineWord> words,
+                 bool continuesPrinted = false);
+
 // A run of consecutive box names: boxes(21, 11) is "Text21" to "Text31".
 QStringList boxes(int first, int count);
 

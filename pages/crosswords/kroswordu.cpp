@@ -33,7 +33,8 @@ PageDesc kroswordu()
                   clues[i].given.size());
     }
     Crossword a;
-    a.grid = {.left = 1080, .top = 1440, .rows = 6, .cols = 6, .squareW = 480, .squareH = 480, .boxW = 255, .boxH = 285};
+    a.grid = {.left = 1080, .top = 1440, .rows = 6, .cols = 6, .squareW = 480, .squareH = 480, .boxW = 255,
+              .boxH = 285};
     a.numbers = NumberLabels{.width = 255, .height = 375, .points = 9.75, .acrossDx = 360, .downDy = 360};
     a.words = {
         {.number = 1, .dir = Dir::Down, .row = 1, .col = 2, .letters = u"робити"_s, .boxes = boxes(1, 6)},
@@ -55,20 +56,15 @@ PageDesc kroswordu()
          u"У виділених клітинках прочитаєте, якого виду ці дієслова."_s);
     f.image(u"Image1"_s, 1440, 5640, 9645, 3540).picture(u"kroswordu_b"_s);
     Crossword b;
-    b.grid = {.left = 840, .top = 9120, .rows = 11, .cols = 11, .squareW = 600, .squareH = 480, .boxW = 375, .boxH = 285};
+    b.grid = {.left = 840, .top = 9120, .rows = 11, .cols = 11, .squareW = 600, .squareH = 480, .boxW = 375,
+              .boxH = 285};
     b.numbers = NumberLabels{.width = 255, .height = 255, .points = 9.75, .acrossDx = 360};
-    const struct { int col; QString answer; int first; } rows[] = {
-        {1, u"вирівнювати"_s, 21}, {1, u"перевертати"_s, 32}, {1, u"прокидатися"_s, 43}, {1, u"перевозити"_s, 54},
-        {2, u"бризкати"_s, 64},    {1, u"винаходити"_s, 72},  {2, u"уточнювати"_s, 82},  {1, u"переганяти"_s, 92},
-        {1, u"розгинатися"_s, 102}, {1, u"відкривати"_s, 113}, {2, u"переймати"_s, 123},
-    };
-    for (int r = 0; r < 11; ++r) {
-        Word w{.number = r + 1, .dir = Dir::Across, .row = r + 1, .col = rows[r].col, .letters = rows[r].answer,
-               .boxes = boxes(rows[r].first, int(rows[r].answer.size()))};
-        if (r == 10)
-            w.labelLeft = 960;
-        b.words.push_back(w);
-    }
+    wordPerLine(b, Dir::Across, 1,
+                {{1, u"вирівнювати"_s, 21}, {1, u"перевертати"_s, 32}, {1, u"прокидатися"_s, 43},
+                 {1, u"перевозити"_s, 54},  {2, u"бризкати"_s, 64},    {1, u"винаходити"_s, 72},
+                 {2, u"уточнювати"_s, 82},  {1, u"переганяти"_s, 92},  {1, u"розгинатися"_s, 102},
+                 {1, u"відкривати"_s, 113}, {2, u"переймати"_s, 123}});
+    b.words[10].labelLeft = 960;
     b.keyword = KeywordLine{.dir = Dir::Down, .index = 6, .lines = 0x00FF0000, .cellBack = 0x0080FFFF,
                             .cellFore = 0x00FF0000};
     b.button = {u"Command3"_s, u"Перевірити"_s, 7920, 13800};

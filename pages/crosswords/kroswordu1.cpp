@@ -58,17 +58,10 @@ PageDesc kroswordu1()
     dd.grid = {.left = 2160, .top = 6720, .rows = 7, .cols = 6, .squareW = 600, .squareH = 480, .boxW = 375,
                .boxH = 285};
     dd.numbers = NumberLabels{};
-    const struct { int col; QString answer; int first; } rows[] = {
-        {2, u"часом"_s, 32}, {2, u"абияк"_s, 37}, {2, u"конче"_s, 42}, {1, u"додолу"_s, 47},
-        {1, u"гучно"_s, 53}, {1, u"навіки"_s, 58}, {2, u"чемно"_s, 64},
-    };
-    for (int r = 0; r < 7; ++r) {
-        Word w{.number = r + 1, .dir = Dir::Across, .row = r + 1, .col = rows[r].col, .letters = rows[r].answer,
-               .boxes = boxes(rows[r].first, int(rows[r].answer.size()))};
-        if (r == 6)
-            w.labelLeft = 2280;
-        dd.words.push_back(w);
-    }
+    wordPerLine(dd, Dir::Across, 1,
+                {{2, u"часом"_s, 32}, {2, u"абияк"_s, 37}, {2, u"конче"_s, 42}, {1, u"додолу"_s, 47},
+                 {1, u"гучно"_s, 53}, {1, u"навіки"_s, 58}, {2, u"чемно"_s, 64}});
+    dd.words[6].labelLeft = 2280;
     dd.button = {u"Command3"_s, u"Перевірити"_s, 7200, 9600};
     addCrossword(d, f, dd, names);
     return d;

@@ -25,16 +25,10 @@ PageDesc kroswordu2()
     e.grid = {.left = 4080, .top = 3720, .rows = 14, .cols = 10, .squareW = 600, .squareH = 480, .boxW = 375,
               .boxH = 285};
     e.numbers = NumberLabels{};
-    // Column by column: the word's first row, its answer and its first box.
-    const struct { int row; QString answer; int first; } columns[] = {
-        {6, u"прадавньо"_s, 74}, {5, u"праворуч"_s, 66}, {5, u"випадково"_s, 57}, {4, u"босоніж"_s, 50},
-        {6, u"ліворуч"_s, 43},   {4, u"обіруч"_s, 37},   {6, u"врукопаш"_s, 29},  {3, u"водносталь"_s, 19},
-        {5, u"випадково"_s, 10}, {1, u"повсякчас"_s, 1},
-    };
-    for (int c = 0; c < 10; ++c)
-        e.words.push_back({.number = c + 1, .dir = Dir::Down, .row = columns[c].row, .col = c + 1,
-                           .letters = columns[c].answer,
-                           .boxes = boxes(columns[c].first, int(columns[c].answer.size()))});
+    wordPerLine(e, Dir::Down, 1,
+                {{6, u"прадавньо"_s, 74}, {5, u"праворуч"_s, 66}, {5, u"випадково"_s, 57}, {4, u"босоніж"_s, 50},
+                 {6, u"ліворуч"_s, 43},   {4, u"обіруч"_s, 37},   {6, u"врукопаш"_s, 29},  {3, u"водносталь"_s, 19},
+                 {5, u"випадково"_s, 10}, {1, u"повсякчас"_s, 1}});
     e.keyword = KeywordLine{.dir = Dir::Across, .index = 6, .lines = 0x000000FF};
     e.button = {u"Command1"_s, u"Перевірити"_s, 6000, 10320, 1455};
     addCrossword(d, f, e, names);

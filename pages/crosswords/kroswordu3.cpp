@@ -29,13 +29,9 @@ PageDesc kroswordu3()
     c.numbers = NumberLabels{};
     c.words.push_back({.number = 1, .dir = Dir::Across, .row = 1, .col = 1, .letters = u"хтозна[-]що"_s,
                        .boxes = boxes(1, 8) << u"Text50"_s});
-    const struct { int col; QString answer; int first; } rows[] = {
-        {3, u"такий"_s, 9},  {1, u"якийсь"_s, 14}, {2, u"сам"_s, 20},    {3, u"себе"_s, 23},
-        {3, u"інший"_s, 27}, {1, u"кожний"_s, 32}, {1, u"нашими"_s, 38}, {1, u"ніякий"_s, 44},
-    };
-    for (int r = 0; r < 8; ++r)
-        c.words.push_back({.number = r + 2, .dir = Dir::Across, .row = r + 2, .col = rows[r].col,
-                           .letters = rows[r].answer, .boxes = boxes(rows[r].first, int(rows[r].answer.size()))});
+    wordPerLine(c, Dir::Across, 2,
+                {{3, u"такий"_s, 9},  {1, u"якийсь"_s, 14}, {2, u"сам"_s, 20},    {3, u"себе"_s, 23},
+                 {3, u"інший"_s, 27}, {1, u"кожний"_s, 32}, {1, u"нашими"_s, 38}, {1, u"ніякий"_s, 44}});
     c.keyword = KeywordLine{.dir = Dir::Down, .index = 4, .lines = 0x000000FF};
     c.prefilled.font.points = 13.5;
     c.button = {u"Command1"_s, u"Перевірити "_s, 6000, 11400};

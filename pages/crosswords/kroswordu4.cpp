@@ -51,16 +51,11 @@ PageDesc kroswordu4()
     Crossword g;
     g.grid = {.left = 1800, .top = 5160, .rows = 8, .cols = 12};
     g.numbers = NumberLabels{};
-    const struct { int col; QString answer; int first; QString label; } rows[] = {
-        {5, u"доївши"_s, 1, u"Label7"_s},       {4, u"дрижачи"_s, 7, u"Label4"_s},
-        {2, u"намагавшись"_s, 14, u"Label11"_s}, {7, u"кажучи"_s, 25, u"Label8"_s},
-        {4, u"встеливши"_s, 31, u"Label10"_s},   {1, u"обминувши"_s, 40, u"Label9"_s},
-        {1, u"прядучи"_s, 49, u"Label6"_s},      {4, u"ідучи"_s, 57, u"Label5"_s},
-    };
-    for (int r = 0; r < 8; ++r)
-        g.words.push_back({.number = r + 1, .dir = Dir::Across, .row = r + 1, .col = rows[r].col,
-                           .letters = rows[r].answer, .boxes = boxes(rows[r].first, int(rows[r].answer.size())),
-                           .labelName = rows[r].label});
+    wordPerLine(g, Dir::Across, 1,
+                {{5, u"доївши"_s, 1, u"Label7"_s},       {4, u"дрижачи"_s, 7, u"Label4"_s},
+                 {2, u"намагавшись"_s, 14, u"Label11"_s}, {7, u"кажучи"_s, 25, u"Label8"_s},
+                 {4, u"встеливши"_s, 31, u"Label10"_s},   {1, u"обминувши"_s, 40, u"Label9"_s},
+                 {1, u"прядучи"_s, 49, u"Label6"_s},      {4, u"ідучи"_s, 57, u"Label5"_s}});
     g.keyword = KeywordLine{.dir = Dir::Down, .index = 7, .lines = 0x00FF0000};
     g.button = {u"Command1"_s, u"Перевірити"_s, 6960, 9360, 1455, 495};
     addCrossword(d, f, g, names);

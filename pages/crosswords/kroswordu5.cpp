@@ -17,7 +17,8 @@ PageDesc kroswordu5()
                            names);
 
     note(f, u"Label1"_s, 2880, 960, 5055, 375, u"П'ять \"вередливих\" прислівників"_s);
-    const QString task = u"Згадайте 5 прислівників, які виражають значення впертості, вередливості і починаються з на."_s;
+    const QString task =
+        u"Згадайте 5 прислівників, які виражають значення впертості, вередливості і починаються з на."_s;
     note(f, u"Label2"_s, 840, 1440, 8775, 735, task);
     underline(f, names, 840, 1440, 8775, {u"MS Sans Serif"_s, 9.75, Bold}, task, task.lastIndexOf(u"на"_s), 2);
 
@@ -34,12 +35,11 @@ PageDesc kroswordu5()
 
     Crossword h;
     h.grid = {.left = 2640, .top = 2520, .rows = 5, .cols = 7};
-    const struct { QString rest; int first; } rows[] = {
-        {u"перекір"_s, 1}, {u"вмисне"_s, 8}, {u"зло"_s, 14}, {u"впаки"_s, 17}, {u"виворіт"_s, 22},
-    };
-    for (int r = 0; r < 5; ++r)
-        h.words.push_back({.dir = Dir::Across, .row = r + 1, .col = 1, .letters = rows[r].rest,
-                           .boxes = boxes(rows[r].first, int(rows[r].rest.size())), .continuesPrinted = true});
+    // Each row holds the rest of its word after the printed "на".
+    wordPerLine(h, Dir::Across, 1,
+                {{1, u"перекір"_s, 1}, {1, u"вмисне"_s, 8}, {1, u"зло"_s, 14}, {1, u"впаки"_s, 17},
+                 {1, u"виворіт"_s, 22}},
+                true);
     h.button = {u"Command1"_s, u"Перевірити "_s, 4920, 6000, 1455};
     addCrossword(d, f, h, names);
     return d;
