@@ -95,7 +95,7 @@ struct Crossword {
     std::vector<Cell> cells() const;
 };
 
-// Names for the controls that a page's design leaves unnamed: its grid lines and number labels.
+// Names for a page's grid lines and for number labels that have no name of their own.
 struct Names {
     int line = 1;
     int label = 1;
