@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "pages/crosswords/crosswords.h"
 #include "pages/shell/shell.h"
 
 namespace app {
@@ -6,6 +7,7 @@ namespace app {
 void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
+    pages::crosswords::registerPages(r);
 }
 
 } // namespace app

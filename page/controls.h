@@ -131,6 +131,7 @@ public:
     Line(QWidget* parent, QPoint a, QPoint b, int width, QColor colour);
     QPoint from() const { return a_; }
     QPoint to() const { return b_; }
+    int penWidth() const { return width_; }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
