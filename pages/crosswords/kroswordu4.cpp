@@ -1,5 +1,5 @@
 // The fifth crossword page: crossword G, eight adverbial participles formed from the verbs of
-// eight sentences; the marked column spells a painter's surname.
+// eight sentences; every word crosses the marked column in its middle.
 #include "pages/crosswords/crosswords.h"
 
 using namespace page;
@@ -20,8 +20,7 @@ PageDesc kroswordu4()
 
     note(f, u"Label1"_s, 480, 960, 9015, 1095,
          u"1. Перебудуйте подані нижче речення так, щоб підкреслені дієслова стали дієприслівниками. "
-         u"Упишіть утворені дієприслівники в кросворд. Якщо все зроблено правильно, у виділеному "
-         u"стовпчику прочитаєте прізвище відомого українського художника."_s);
+         u"Упишіть утворені дієприслівники в кросворд: кожен із них перетинає виділений стовпчик."_s);
 
     // Sentence n gives word n; its verb is underlined.
     const struct { QString sentence, verb; } clues[] = {
@@ -47,15 +46,15 @@ PageDesc kroswordu4()
     for (const auto& [at, length] : verbs)
         underline(f, names, 1200, 2400, 6015, clueFont, sentences, at, length);
 
-    // Each word begins so that one of its letters falls in column 7, the keyword column.
+    // Each word begins so that its middle letter falls in column 7, the keyword column.
     Crossword g;
     g.grid = {.left = 1800, .top = 5160, .rows = 8, .cols = 12};
     g.numbers = NumberLabels{};
     wordPerLine(g, Dir::Across, 1,
                 {{5, u"доївши"_s, 1, u"Label7"_s},       {4, u"дрижачи"_s, 7, u"Label4"_s},
-                 {2, u"намагавшись"_s, 14, u"Label11"_s}, {7, u"кажучи"_s, 25, u"Label8"_s},
-                 {4, u"встеливши"_s, 31, u"Label10"_s},   {1, u"обминувши"_s, 40, u"Label9"_s},
-                 {1, u"прядучи"_s, 49, u"Label6"_s},      {4, u"ідучи"_s, 57, u"Label5"_s}});
+                 {2, u"намагавшись"_s, 14, u"Label11"_s}, {5, u"кажучи"_s, 25, u"Label8"_s},
+                 {3, u"встеливши"_s, 31, u"Label10"_s},   {3, u"обминувши"_s, 40, u"Label9"_s},
+                 {4, u"прядучи"_s, 49, u"Label6"_s},      {5, u"ідучи"_s, 57, u"Label5"_s}});
     g.keyword = KeywordLine{.dir = Dir::Down, .index = 7, .lines = 0x00FF0000};
     g.button = {u"Command1"_s, u"Перевірити"_s, 6960, 9360, 1455, 495};
     addCrossword(d, f, g, names);

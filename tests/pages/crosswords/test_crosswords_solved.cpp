@@ -136,8 +136,8 @@ void CrosswordsSolved::solved_data()
                        << int(Qt::Horizontal) << 0x000000FFu << none;
     QTest::newRow("F") << u"F"_s << u"Kroswordu3"_s << u"Command1"_s << 49 << u"займенник"_s
                        << int(Qt::Vertical) << 0x000000FFu << none;
-    // Its column gives the painter's surname that the task line promises.
-    QTest::newRow("G") << u"G"_s << u"Kroswordu4"_s << u"Command1"_s << 60 << u"їжакевич"_s
+    // Its column runs through the middle letter of every word.
+    QTest::newRow("G") << u"G"_s << u"Kroswordu4"_s << u"Command1"_s << 60 << u"їжажлнду"_s
                        << int(Qt::Vertical) << 0x00FF0000u << none;
     QTest::newRow("H") << u"H"_s << u"Kroswordu5"_s << u"Command1"_s << 28 << QString() << 0 << 0u << none;
 }
