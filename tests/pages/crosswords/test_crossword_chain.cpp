@@ -35,7 +35,7 @@ void CrosswordChain::walkToBothEndsAndBack()
     auto* clues = shownPage(*r)->control<page::Image>(u"Image1"_s);
     QVERIFY(clues);
     QCOMPARE(clues->picture(), u"kroswordu_b"_s);
-    testing::click(clues);
+    testing::clickAt(clues, QPoint(clues->width() / 2, 10));
     QCOMPARE(visiblePages(*r), QStringList{kChain.first()});
 
     for (int k = 1; k < kChain.size(); ++k) {
