@@ -1,11 +1,13 @@
 #include "app/registry.h"
 #include "pages/shell/shell.h"
+#include "pages/tests/chastunu_mowu/chastunu_mowu.h"
 
 namespace app {
 
 void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
+    pages::tests::chastunu_mowu::registerPages(r);
 }
 
 } // namespace app
