@@ -136,6 +136,9 @@ struct PageDesc {
 
     // The control with this id, or -1.
     int find(const QString& id) const;
+
+private:
+    int freeNames_ = 0;  // free names handed out so far
 };
 
 } // namespace page

@@ -52,6 +52,14 @@ QPixmap Pictures::render(const QString& asset, QSize size)
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;
+    // A drawing shown at another size is its own-size picture stretched, as a bitmap would be;
+    // drawing the vectors once is what costs.
+    const QSize own = isText(asset) ? QSize() : naturalSize(asset);
+    if (!own.isEmpty() && own != size) {
+        pm = render(asset, own).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
     pm = QPixmap(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
