@@ -131,29 +131,17 @@ PageDesc wariant1()
 
     // Item 8: "не" with nouns.
     task(480, 17760, u"8. Напишіть правильно не з іменниками."_s);
-    const struct {
-        int left, top;
-        QString source;
-        QString box;
-        int boxLeft, boxWidth;
-        QString key;
-    } ne[] = {
-        {600, 18360, u"не/воля"_s, u"Text30"_s, 1800, 1215, u"неволя"_s},
-        {4320, 18360, u"не/щастя, а біда"_s, u"Text31"_s, 6600, 2175, u"не щастя, а біда"_s},
-        {600, 18960, u"він мені не/друг"_s, u"Text32"_s, 2640, 2175, u"він мені не друг"_s},
-        {5160, 18960, u"не/порядок"_s, u"Text33"_s, 6720, 1695, u"непорядок"_s},
-        {600, 19440, u"це не/сестра, а подруга"_s, u"Text34"_s, 3600, 2895, u"це не сестра, а подруга"_s},
-        {6720, 19440, u"не/довіра"_s, u"Text35"_s, 8040, 1575, u"недовіра"_s},
-        {600, 19920, u"я вік не/ангелом прожив"_s, u"Text36"_s, 3720, 3615, u"я вік не ангелом прожив"_s},
-    };
-    FillIn item8{u"Command5"_s, {}, {}, {}};
-    for (const auto& n : ne) {
-        task(n.left, n.top, n.source, n.boxLeft - n.left - 120);
-        answerBox(f, n.box, n.boxLeft, n.top, n.boxWidth);
-        item8.answers.push_back({n.box, n.key});
-    }
+    const std::vector<Answer> ne = promptedAnswers(f, {
+        {u"не/воля"_s, 600, 18360, u"Text30"_s, 1800, 18360, 1215, u"неволя"_s},
+        {u"не/щастя, а біда"_s, 4320, 18360, u"Text31"_s, 6600, 18360, 2175, u"не щастя, а біда"_s},
+        {u"він мені не/друг"_s, 600, 18960, u"Text32"_s, 2640, 18960, 2175, u"він мені не друг"_s},
+        {u"не/порядок"_s, 5160, 18960, u"Text33"_s, 6720, 18960, 1695, u"непорядок"_s},
+        {u"це не/сестра, а подруга"_s, 600, 19440, u"Text34"_s, 3600, 19440, 2895, u"це не сестра, а подруга"_s},
+        {u"не/довіра"_s, 6720, 19440, u"Text35"_s, 8040, 19440, 1575, u"недовіра"_s},
+        {u"я вік не/ангелом прожив"_s, 600, 19920, u"Text36"_s, 3720, 19920, 3615, u"я вік не ангелом прожив"_s},
+    });
     checkButton(f, u"Command5"_s, 4320, 20880, 1575);
-    wire(d, item8);
+    wire(d, FillIn{u"Command5"_s, ne, {}, {}});
 
     // Item 9: the vocative of addresses of two nouns, with an answer reveal.
     task(480, 21600, u"9. Поставте в кличному відмінку звертання, що складаються з двох іменників."_s, 9600);
@@ -173,49 +161,36 @@ PageDesc wariant1()
         {u"Іван Степанович"_s, u"Іване Степановичу"_s},
         {u"Сергій Васильович"_s, u"Сергію Васильовичу"_s},
     };
-    FillIn item9{u"Command6"_s, {}, u"Command7"_s, u"Label41"_s};
+    std::vector<Prompt> addresses;
     QStringList keys;
     for (int i = 0; i < 12; ++i) {
         const int top = 21960 + 360 * i;
-        const QString box = u"Text%1"_s.arg(37 + i);
-        task(i == 11 ? 480 : 600, top + 30, vocatives[i].address, 3240);
-        auto b = answerBox(f, box, 3960, top, 2655);
-        if (i == 11)
-            b.font(u"MS Sans Serif"_s, 8.25, Bold);
-        item9.answers.push_back({box, vocatives[i].key});
+        addresses.push_back({vocatives[i].address, i == 11 ? 480 : 600, top + 30, u"Text%1"_s.arg(37 + i), 3960, top,
+                             2655, vocatives[i].key});
         keys << vocatives[i].key;
     }
+    const std::vector<Answer> item9 = promptedAnswers(f, addresses);
+    d.at(u"Text48"_s).font(u"MS Sans Serif"_s, 8.25, Bold);
     checkButton(f, u"Command6"_s, 3000, 26520, 1455, u"Перевірити "_s);
     revealButton(f, u"Command7"_s, 5040, 26520, 1335, u"Відповідь"_s);
     answersLabel(f, u"Label41"_s, 7320, 22080, 2775, 3015, keys.join(u'\n'), kBlue);
-    wire(d, item9);
+    wire(d, FillIn{u"Command6"_s, item9, u"Command7"_s, u"Label41"_s});
 
     // Item 10: "н" or "нн".
     task(600, 28080, u"10. Поставити н або нн у словах."_s);
-    const struct {
-        QString gap;
-        int left, top, boxLeft;
-        QString key;
-    } gaps[] = {
-        {u"Невпи            ий, "_s, 720, 28440, 1440, u"нн"_s},
-        {u"зліс          ий, "_s, 2760, 28440, 3240, u"н"_s},
-        {u"бездо          ий, "_s, 4440, 28440, 5160, u"нн"_s},
-        {u"безці           ий, "_s, 6240, 28440, 6960, u"нн"_s},
-        {u"орли          ий, "_s, 8040, 28440, 8640, u"н"_s},
-        {u"со           ий, "_s, 720, 28920, 1080, u"нн"_s},
-        {u"качи          ий, "_s, 2280, 28920, 2880, u"н"_s},
-        {u"скля           ий, "_s, 4080, 28920, 4680, u"н"_s},
-        {u"пісе           ий."_s, 5760, 28920, 6240, u"нн"_s},
-    };
-    FillIn item10{u"Command8"_s, {}, {}, {}};
-    for (int i = 0; i < 9; ++i) {
-        task(gaps[i].left, gaps[i].top, gaps[i].gap, 1680);
-        const QString box = u"Text%1"_s.arg(49 + i);
-        answerBox(f, box, gaps[i].boxLeft, gaps[i].top, i == 0 ? 615 : 495);
-        item10.answers.push_back({box, gaps[i].key});
-    }
+    std::vector<Answer> gaps = promptedAnswers(f, {
+        {u"Невпи            ий, "_s, 720, 28440, u"Text49"_s, 1440, 28440, 615, u"нн"_s, 0, 1680},
+        {u"зліс          ий, "_s, 2760, 28440, u"Text50"_s, 3240, 28440, 495, u"н"_s, 0, 1680},
+        {u"бездо          ий, "_s, 4440, 28440, u"Text51"_s, 5160, 28440, 495, u"нн"_s, 0, 1680},
+        {u"безці           ий, "_s, 6240, 28440, u"Text52"_s, 6960, 28440, 495, u"нн"_s, 0, 1680},
+        {u"орли          ий, "_s, 8040, 28440, u"Text53"_s, 8640, 28440, 495, u"н"_s, 0, 1680},
+        {u"со           ий, "_s, 720, 28920, u"Text54"_s, 1080, 28920, 495, u"нн"_s, 0, 1440},
+        {u"качи          ий, "_s, 2280, 28920, u"Text55"_s, 2880, 28920, 495, u"н"_s, 0, 1680},
+        {u"скля           ий, "_s, 4080, 28920, u"Text56"_s, 4680, 28920, 495, u"н"_s, 0, 1560},
+        {u"пісе           ий."_s, 5760, 28920, u"Text57"_s, 6240, 28920, 495, u"нн"_s, 0, 1680},
+    });
     checkButton(f, u"Command8"_s, 4320, 29880, 1455);
-    wire(d, item10);
+    wire(d, FillIn{u"Command8"_s, gaps, {}, {}});
     return d;
 }
 

@@ -95,53 +95,27 @@ PageDesc wariant4()
     // Items 10 and 11: answer boxes judged by the graded check alone.
     task(28320, u"10.  На місці крапок вставте, де потрібно, літери  н або нн."_s);
     task(33480, u"11. Від кожної пари слів утворіть складні прикметники. "_s);
-    const struct {
-        QString label, prompt, box;
-        int top, width;
-        QString key;
-        int points;
-    } answers[] = {
-        {u"Label33"_s, u"полотня ... ий"_s, u"Text17"_s, 28800, 2415, u"полотняний"_s, 3},
-        {u"Label34"_s, u"орли...ий"_s, u"Text18"_s, 29400, 2295, u"орлиний"_s, 3},
-        {u"Label35"_s, u"стара...ий"_s, u"Text19"_s, 30000, 2295, u"старанний"_s, 3},
-        {u"Label36"_s, u"лебеди...ий"_s, u"Text20"_s, 30720, 2295, u"лебединий"_s, 3},
-        {u"Label37"_s, u"телефо...ий"_s, u"Text21"_s, 31440, 2295, u"телефонний"_s, 3},
-        {u"Label38"_s, u"риб...ий"_s, u"Text22"_s, 32160, 2295, u"рибний"_s, 3},
-        {u"Label39"_s, u"роди...ий"_s, u"Text23"_s, 32880, 2295, u"родинний"_s, 3},
-        {u"Label41"_s, u"фізика і математика"_s, u"Text24"_s, 33960, 3975, u"фізико-математичний"_s, 3},
-        {u"Label42"_s, u"білий і рожевий"_s, u"Text25"_s, 34560, 3735, u"біло-рожевий"_s, 3},
-        {u"Label43"_s, u"мова і література"_s, u"Text26"_s, 35160, 3855, u"мовно-літературний"_s, 3},
-        {u"Label44"_s, u"червоний і гарячий"_s, u"Text27"_s, 35880, 3615, u"червоногарячий"_s, 4},
-    };
-    std::vector<Answer> judged;
-    for (const auto& a : answers) {
-        taskLabel(f, a.label, 480, a.top, 3120, 255, a.prompt);
-        answerBox(f, a.box, 3720, a.top, a.width);
-        judged.push_back({a.box, a.key, a.points});
-    }
+    std::vector<Answer> judged = promptedAnswers(f, {
+        {u"полотня ... ий"_s, 480, 28800, u"Text17"_s, 3720, 28800, 2415, u"полотняний"_s, 3, 0, u"Label33"_s},
+        {u"орли...ий"_s, 480, 29400, u"Text18"_s, 3720, 29400, 2295, u"орлиний"_s, 3, 0, u"Label34"_s},
+        {u"стара...ий"_s, 480, 30000, u"Text19"_s, 3720, 30000, 2295, u"старанний"_s, 3, 0, u"Label35"_s},
+        {u"лебеди...ий"_s, 480, 30720, u"Text20"_s, 3720, 30720, 2295, u"лебединий"_s, 3, 0, u"Label36"_s},
+        {u"телефо...ий"_s, 480, 31440, u"Text21"_s, 3720, 31440, 2295, u"телефонний"_s, 3, 0, u"Label37"_s},
+        {u"риб...ий"_s, 480, 32160, u"Text22"_s, 3720, 32160, 2295, u"рибний"_s, 3, 0, u"Label38"_s},
+        {u"роди...ий"_s, 480, 32880, u"Text23"_s, 3720, 32880, 2295, u"родинний"_s, 3, 0, u"Label39"_s},
+        {u"фізика і математика"_s, 480, 33960, u"Text24"_s, 3720, 33960, 3975, u"фізико-математичний"_s, 3, 0, u"Label41"_s},
+        {u"білий і рожевий"_s, 480, 34560, u"Text25"_s, 3720, 34560, 3735, u"біло-рожевий"_s, 3, 0, u"Label42"_s},
+        {u"мова і література"_s, 480, 35160, u"Text26"_s, 3720, 35160, 3855, u"мовно-літературний"_s, 3, 0, u"Label43"_s},
+        {u"червоний і гарячий"_s, 480, 35880, u"Text27"_s, 3720, 35880, 3615, u"червоногарячий"_s, 4, 0, u"Label44"_s},
+    });
 
-    ResultPanel panel;
-    panel.button = u"Command6"_s;
-    panel.buttonAt = {840, 37080, 1815, 495};
-    panel.picture = u"Image4"_s;
-    panel.asset = u"portrait_a_145x176"_s;
-    panel.pictureAt = {2760, 36480, 1695, 1920};
-    panel.opening = u"Label28"_s;
-    panel.openingCaption = u"Ви набрали"_s;
-    panel.openingAt = {4680, 36960, 1575, 255};
-    panel.scoreBox = u"Label45"_s;
-    panel.scoreAt = {6480, 36840, 615, 495};
-    panel.points = u"Label10"_s;
-    panel.pointsAt = {7200, 36960, 255, 255};
-    panel.tail = u"Label46"_s;
-    panel.tailCaption = u"із 60 можливих"_s;
-    panel.tailAt = {7440, 36960, 2415, 255};
-    panel.gradeLabel = u"Label47"_s;
-    panel.gradeCaption = u"Оцінка"_s;
-    panel.gradeLabelAt = {4800, 37800, 975, 375};
-    panel.gradeBox = u"Label48"_s;
-    panel.gradeAt = {6480, 37680, 615, 495};
-    gradedCheck(f, panel, {judgeAnswers(std::move(judged))});
+    gradedCheck(f,
+                {{u"Command6"_s, {840, 37080, 1815, 495}}, {u"Image4"_s, {2760, 36480, 1695, 1920}},
+                 {u"Label28"_s, {4680, 36960, 1575, 255}, u"Ви набрали"_s}, {u"Label45"_s, {6480, 36840, 615, 495}},
+                 {u"Label10"_s, {7200, 36960, 255, 255}}, {u"Label46"_s, {7440, 36960, 2415, 255}, u"із 60 можливих"_s},
+                 {u"Label47"_s, {4800, 37800, 975, 375}, u"Оцінка"_s}, {u"Label48"_s, {6480, 37680, 615, 495}},
+                 u"portrait_a_145x176"_s},
+                {judgeAnswers(std::move(judged))});
     return d;
 }
 

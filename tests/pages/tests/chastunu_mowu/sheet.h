@@ -20,6 +20,28 @@ public:
     int score() const { return exercise::Score::of(*p_).value(); }
     QString caption(const QString& id) const { return page::captionOf((*this)[id]); }
 
+    // Types the text into the box, presses the check and gives the colour it paints the box.
+    std::uint32_t checked(const QString& box, const QString& text, const QString& button) const
+    {
+        type(box, text);
+        click(button);
+        return colour(box);
+    }
+
+    // Chooses each option and tells whether every one shows its "правильно" label.
+    bool allRight(const QStringList& options, const QStringList& labels) const
+    {
+        bool ok = true;
+        for (int i = 0; i < options.size(); ++i) {
+            click(options[i]);
+            const bool right = shown(labels[i]) && exercise::saysRight((*this)[labels[i]]);
+            if (!right)
+                qWarning("%s does not say right", qPrintable(labels[i]));
+            ok = ok && right;
+        }
+        return ok;
+    }
+
 private:
     std::unique_ptr<app::Registry> r_;
     page::PageWindow* p_;

@@ -30,49 +30,49 @@ private slots:
             QVERIFY(s[u"Option1(%1)"_s.arg(i)]->isEnabled());
     }
 
-    void theKeyedOptionOfEachSetSaysRight_data()
-    {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("1") << u"Option3(0)"_s << u"p11"_s;
-        QTest::newRow("2") << u"Option2(0)"_s << u"p21"_s;
-        QTest::newRow("3") << u"Option1(1)"_s << u"p32"_s;
-        QTest::newRow("4") << u"Option4(1)"_s << u"p42"_s;
-        QTest::newRow("5") << u"Option5(1)"_s << u"p52"_s;
-        QTest::newRow("6") << u"Option6(2)"_s << u"p63"_s;
-    }
     void theKeyedOptionOfEachSetSaysRight()
     {
-        QFETCH(QString, option);
-        QFETCH(QString, label);
         Sheet s;
-        s.click(option);
-        QVERIFY(s[label]->isVisible());
-        QCOMPARE(page::captionOf(s[label]), u"правильно"_s);
+        QVERIFY(s.allRight({u"Option3(0)"_s, u"Option2(0)"_s, u"Option1(1)"_s, u"Option4(1)"_s, u"Option5(1)"_s,
+                            u"Option6(2)"_s},
+                           {u"p11"_s, u"p21"_s, u"p32"_s, u"p42"_s, u"p52"_s, u"p63"_s}));
     }
 
-    void initialsAreDecidedByCaseAlone_data()
+    // One answer typed and its item checked: letter case, blanks, the comma and the doubled letter
+    // all count.
+    void answersAreJudgedExactly_data()
     {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("small к for К") << u"Text4"_s << u"к"_s << false;
-        QTest::newRow("К") << u"Text4"_s << u"К"_s << true;
-        QTest::newRow("capital О for о") << u"Text27"_s << u"О"_s << false;
-        QTest::newRow("о") << u"Text27"_s << u"о"_s << true;
-        QTest::newRow("letter and blank") << u"Text18"_s << u"с "_s << false;
-        QTest::newRow("blank and letter") << u"Text18"_s << u" с"_s << false;
-        QTest::newRow("two letters") << u"Text22"_s << u"Хм"_s << false;
+        const QString initials = u"Command4"_s, ne = u"Command5"_s, gaps = u"Command8"_s;
+        QTest::newRow("small к for К") << initials << u"Text4"_s << u"к"_s << false;
+        QTest::newRow("К") << initials << u"Text4"_s << u"К"_s << true;
+        QTest::newRow("capital О for о") << initials << u"Text27"_s << u"О"_s << false;
+        QTest::newRow("о") << initials << u"Text27"_s << u"о"_s << true;
+        QTest::newRow("letter and blank") << initials << u"Text18"_s << u"с "_s << false;
+        QTest::newRow("blank and letter") << initials << u"Text18"_s << u" с"_s << false;
+        QTest::newRow("two letters") << initials << u"Text22"_s << u"Хм"_s << false;
+        QTest::newRow("не together") << ne << u"Text30"_s << u"неволя"_s << true;
+        QTest::newRow("не apart") << ne << u"Text30"_s << u"не воля"_s << false;
+        QTest::newRow("не, trailing blank") << ne << u"Text30"_s << u"неволя "_s << false;
+        QTest::newRow("comma and single blanks") << ne << u"Text31"_s << u"не щастя, а біда"_s << true;
+        QTest::newRow("no comma") << ne << u"Text31"_s << u"не щастя а біда"_s << false;
+        QTest::newRow("phrase apart") << ne << u"Text36"_s << u"я вік не ангелом прожив"_s << true;
+        QTest::newRow("нн where н") << gaps << u"Text50"_s << u"нн"_s << false;
+        QTest::newRow("н") << gaps << u"Text50"_s << u"н"_s << true;
+        QTest::newRow("н where нн") << gaps << u"Text49"_s << u"н"_s << false;
+        QTest::newRow("нн") << gaps << u"Text57"_s << u"нн"_s << true;
+        QTest::newRow("Latin h") << gaps << u"Text53"_s << u"h"_s << false;
     }
-    void initialsAreDecidedByCaseAlone()
+    void answersAreJudgedExactly()
     {
+        QFETCH(QString, button);
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        Sheet s;
-        s.type(box, typed);
-        s.click(u"Command4"_s);
-        QCOMPARE(s.colour(box), right ? page::kRight : page::kWrong);
+        QCOMPARE(Sheet().checked(box, typed, button), right ? page::kRight : page::kWrong);
     }
 
     void everyInitialRight()
@@ -93,29 +93,6 @@ private slots:
         QCOMPARE(s.colour(u"Text1"_s), page::kWrong);
         QCOMPARE(s.colour(u"Text2"_s), page::kRight);
         QCOMPARE(s.colour(u"Text30"_s), testing::kWhite);  // another item's box
-    }
-
-    void neWithNouns_data()
-    {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("together") << u"Text30"_s << u"неволя"_s << true;
-        QTest::newRow("apart") << u"Text30"_s << u"не воля"_s << false;
-        QTest::newRow("trailing blank") << u"Text30"_s << u"неволя "_s << false;
-        QTest::newRow("comma and single blanks") << u"Text31"_s << u"не щастя, а біда"_s << true;
-        QTest::newRow("no comma") << u"Text31"_s << u"не щастя а біда"_s << false;
-        QTest::newRow("phrase apart") << u"Text36"_s << u"я вік не ангелом прожив"_s << true;
-    }
-    void neWithNouns()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(bool, right);
-        Sheet s;
-        s.type(box, typed);
-        s.click(u"Command5"_s);
-        QCOMPARE(s.colour(box), right ? page::kRight : page::kWrong);
     }
 
     // The answers the reveal shows, typed into the boxes, are all right.
@@ -140,27 +117,6 @@ private slots:
             QCOMPARE(s.colour(u"Text%1"_s.arg(37 + i)), page::kRight);
     }
 
-    void nOrNn_data()
-    {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("нн where н") << u"Text50"_s << u"нн"_s << false;
-        QTest::newRow("н") << u"Text50"_s << u"н"_s << true;
-        QTest::newRow("н where нн") << u"Text49"_s << u"н"_s << false;
-        QTest::newRow("нн") << u"Text57"_s << u"нн"_s << true;
-        QTest::newRow("Latin h") << u"Text53"_s << u"h"_s << false;
-    }
-    void nOrNn()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(bool, right);
-        Sheet s;
-        s.type(box, typed);
-        s.click(u"Command8"_s);
-        QCOMPARE(s.colour(box), right ? page::kRight : page::kWrong);
-    }
 };
 
 QTEST_MAIN(Wariant1)

@@ -33,13 +33,9 @@ private slots:
     void theKeyedOptionOfEachSetSaysRight()
     {
         Sheet s;
-        const QStringList options = {u"Option1(0)"_s, u"Option2(3)"_s, u"Option3(0)"_s,
-                                     u"Option4(3)"_s, u"Option5(1)"_s, u"Option6(3)"_s};
-        const QStringList labels = {u"p11"_s, u"p24"_s, u"p31"_s, u"p44"_s, u"p52"_s, u"p64"_s};
-        for (int i = 0; i < 6; ++i) {
-            s.click(options[i]);
-            QVERIFY2(s.shown(labels[i]) && exercise::saysRight(s[labels[i]]), qPrintable(labels[i]));
-        }
+        QVERIFY(s.allRight({u"Option1(0)"_s, u"Option2(3)"_s, u"Option3(0)"_s, u"Option4(3)"_s, u"Option5(1)"_s,
+                            u"Option6(3)"_s},
+                           {u"p11"_s, u"p24"_s, u"p31"_s, u"p44"_s, u"p52"_s, u"p64"_s}));
     }
 
     void untickingKeepsTheVerdict()
@@ -109,9 +105,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, right);
         Sheet s;
-        s.type(box, typed);
-        s.click(u"Command4"_s);
-        QCOMPARE(s.colour(box), right ? page::kRight : page::kWrong);
+        QCOMPARE(s.checked(box, typed, u"Command4"_s), right ? page::kRight : page::kWrong);
         QCOMPARE(s.colour(u"Text21"_s), page::kWrong);
     }
 };

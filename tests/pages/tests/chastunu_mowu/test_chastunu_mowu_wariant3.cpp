@@ -18,13 +18,9 @@ private slots:
     void theKeyedOptionOfEachSetSaysRight()
     {
         Sheet s;
-        const QStringList options = {u"Option1(2)"_s, u"Option2(1)"_s, u"Option3(2)"_s,
-                                     u"Option4(3)"_s, u"Option5(2)"_s, u"Option6(3)"_s};
-        const QStringList labels = {u"p13"_s, u"p22"_s, u"p33"_s, u"p44"_s, u"p53"_s, u"p64"_s};
-        for (int i = 0; i < 6; ++i) {
-            s.click(options[i]);
-            QVERIFY2(s.shown(labels[i]) && exercise::saysRight(s[labels[i]]), qPrintable(labels[i]));
-        }
+        QVERIFY(s.allRight({u"Option1(2)"_s, u"Option2(1)"_s, u"Option3(2)"_s, u"Option4(3)"_s, u"Option5(2)"_s,
+                            u"Option6(3)"_s},
+                           {u"p13"_s, u"p22"_s, u"p33"_s, u"p44"_s, u"p53"_s, u"p64"_s}));
         for (const QString& o : {u"Option1(0)"_s, u"Option1(1)"_s, u"Option1(3)"_s})
             QVERIFY(!s.enabled(o));
     }
@@ -112,10 +108,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        Sheet s;
-        s.type(u"Text34"_s, typed);
-        s.click(u"Command4"_s);
-        QCOMPARE(s.colour(u"Text34"_s), right ? page::kRight : page::kWrong);
+        QCOMPARE(Sheet().checked(u"Text34"_s, typed, u"Command4"_s), right ? page::kRight : page::kWrong);
     }
 };
 
