@@ -14,11 +14,20 @@
 //   plusgrid.h    PlusGrid {rows, keys, PlusCheck, PlusLock, points}; plusGrid(frame, GridTable)
 //                 draws the table, places Text<n> boxes and binds them.
 //   fillin.h      Answer {box, key, points, Compare}; FillIn {button, answers, reveal, label};
-//                 judge(page, answer); revealButton, answersLabel, workedExample, colourLegend.
+//                 judge(page, answer); promptedAnswers(frame, prompts) lays out prompt labels with
+//                 their boxes; revealButton, answersLabel, workedExample, colourLegend.
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
-//                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel, steps);
+//                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel of Parts, steps);
 //                 judgeAnswers(answers) is the step for answer boxes left to the check.
-//   sheet.h       the test sheet's frame: top strip, content frame, page scroll, button bar.
+//   sheet.h       testSheet(desc, SheetFrame): top strip, content frame, page scroll, button bar.
+//
+// A sheet, in short:
+//   auto f = testSheet(d, frame);
+//   optionSet(f, {1, u"Option1"_s, 480, {1200, 1560, 1920, 2280}, {...captions}, 0, 6480}, Choice::LockOut, points);
+//   checkBoxes(f, {7, 1, 600, 5760, 6480, {{u"..."_s, 13200, true}, ...}}, points);
+//   plusGrid(f, {1440, 22800, 600, 480, {u"А"_s, ...}, {u"1"_s, ...}, {}, {}, {{5}, {4}, {3}, {2}}}, points);
+//   wire(d, FillIn{u"Command4"_s, promptedAnswers(f, {...}), {}, {}});
+//   gradedCheck(f, {...parts}, {judgeAnswers(answers)});
 //
 // On a graded sheet a mechanism scores when its spec has points > 0: the page's Score is then
 // made with the first scored item. Where a later topic needs another rule (an instant check
@@ -31,5 +40,6 @@
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
 #include "exercise/score.h"
+#include "exercise/sheet.h"
 #include "exercise/verdict.h"
 #include "exercise/wire.h"
