@@ -1,11 +1,15 @@
 #include "app/registry.h"
 #include "pages/shell/shell.h"
+#include "pages/tests/dijeslowo/dijeslowo.h"
+#include "pages/tests/rosdilowi/rosdilowi.h"
 
 namespace app {
 
 void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
+    pages::tests::rosdilowi::registerPages(r);
+    pages::tests::dijeslowo::registerPages(r);
 }
 
 } // namespace app

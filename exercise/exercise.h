@@ -8,7 +8,7 @@
 //                 verdictName(right, item, position, Naming::Short "p11" | Long "pr11"),
 //                 showVerdict(right, wrong, isRight).
 //   options.h     OptionSet {array, Index -> label, Choice::Free | LockOut, points}; optionSet(frame,
-//                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights},
+//                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming},
 //                 choice, points). The exclusive group is the frame (the toolkit's grouping by
 //                 parent). A set's click is an option becoming chosen; it keeps a "clicked before"
 //                 flag only.

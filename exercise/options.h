@@ -49,7 +49,6 @@ struct OptionItem {
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
     Naming naming = Naming::Short;    // of the verdict labels
-    std::vector<int> heights = {};    // per option where a caption needs more than the height
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 

@@ -67,7 +67,7 @@ struct ResultPanel {
     QString buttonCaption = QStringLiteral("Перевірити");
     QString picture, asset;  // the result picture, stretched with a single border
     Place pictureAt;
-    QString opening, openingCaption;  // "Ви набрали"
+    QString opening, openingCaption = QStringLiteral("Ви набрали");
     Place openingAt;
     QString scoreBox;
     Place scoreAt;
@@ -75,7 +75,7 @@ struct ResultPanel {
     Place pointsAt;
     QString tail, tailCaption;  // "із 60 можливих"
     Place tailAt;
-    QString gradeLabel, gradeCaption;  // "Оцінка"
+    QString gradeLabel, gradeCaption = QStringLiteral("Оцінка");
     Place gradeLabelAt;
     QString gradeBox;
     Place gradeAt;
