@@ -1,5 +1,6 @@
 #include "app/registry.h"
 #include "pages/shell/shell.h"
+#include "pages/tests/chastunu_mowu/chastunu_mowu.h"
 #include "pages/tests/dijeslowo/dijeslowo.h"
 #include "pages/tests/rosdilowi/rosdilowi.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
+    pages::tests::chastunu_mowu::registerPages(r);
     pages::tests::rosdilowi::registerPages(r);
     pages::tests::dijeslowo::registerPages(r);
 }

@@ -44,6 +44,7 @@
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
 #include "exercise/score.h"
+#include "exercise/sheet.h"
 #include "exercise/verdict.h"
 #include "exercise/wire.h"
 #include "exercise/wordtext.h"

@@ -36,6 +36,17 @@ void bind(page::PageWindow& page, const FillIn& item)
     }
 }
 
+std::vector<Answer> promptedAnswers(page::ControlRef frame, const std::vector<Prompt>& rows)
+{
+    std::vector<Answer> answers;
+    for (const Prompt& r : rows) {
+        taskLabel(frame, r.label, r.left, r.top, r.width > 0 ? r.width : r.boxLeft - r.left - 120, 255, r.prompt);
+        answerBox(frame, r.box, r.boxLeft, r.boxTop, r.boxWidth);
+        answers.push_back({r.box, r.key, r.points});
+    }
+    return answers;
+}
+
 page::ControlRef revealButton(page::ControlRef frame, const QString& name, int left, int top, int width,
                               const QString& caption)
 {

@@ -48,7 +48,8 @@ struct OptionItem {
     std::vector<int> labelTops = {};  // the options' Tops unless given
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
-    Naming naming = Naming::Short;    // of the verdict labels
+    std::vector<int> labelLefts = {};  // per Index, where a label stands apart from labelLeft
+    Naming naming = Naming::Short;     // of the verdict labels
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 

@@ -136,6 +136,11 @@ struct PageDesc {
 
     // The control with this id, or -1.
     int find(const QString& id) const;
+    // A handle on the control with this id, which must be there.
+    ControlRef at(const QString& id) { return ControlRef(this, find(id)); }
+
+private:
+    int freeNames_ = 0;  // free names handed out so far
 };
 
 } // namespace page

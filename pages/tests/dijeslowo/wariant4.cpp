@@ -182,24 +182,15 @@ std::vector<exercise::CountAnswer> poem(ControlRef f)
 void gradedCheck(ControlRef f, std::vector<exercise::CountAnswer> counts, exercise::PlusGrid grid)
 {
     exercise::ResultPanel p;
-    p.button = u"Command6"_s;
-    p.buttonAt = {480, 35040, 1815, 495};
-    p.picture = u"Image7"_s;
+    p.button = {u"Command6"_s, {480, 35040, 1815, 495}};
+    p.picture = {u"Image7"_s, {2400, 34680, 1815, 1800}};
     p.asset = u"portrait_a_145x176"_s;
-    p.pictureAt = {2400, 34680, 1815, 1800};
-    p.opening = u"Label33"_s;
-    p.openingAt = {4320, 34800, 1575, 375};
-    p.scoreBox = u"Label34"_s;
-    p.scoreAt = {6000, 34680, 615, 495};
-    p.points = u"Label35"_s;
-    p.pointsAt = {6840, 34800, 375, 375};
-    p.tail = u"Label39"_s;
-    p.tailCaption = u"із  60  можливих."_s;
-    p.tailAt = {7320, 34800, 2535, 375};
-    p.gradeLabel = u"Label40"_s;
-    p.gradeLabelAt = {4320, 35640, 1215, 375};
-    p.gradeBox = u"Label41"_s;
-    p.gradeAt = {6000, 35520, 615, 495};
+    p.opening = {u"Label33"_s, {4320, 34800, 1575, 375}, u"Ви набрали"_s};
+    p.scoreBox = {u"Label34"_s, {6000, 34680, 615, 495}};
+    p.points = {u"Label35"_s, {6840, 34800, 375, 375}};
+    p.tail = {u"Label39"_s, {7320, 34800, 2535, 375}, u"із  60  можливих."_s};
+    p.gradeLabel = {u"Label40"_s, {4320, 35640, 1215, 375}, u"Оцінка"_s};
+    p.gradeBox = {u"Label41"_s, {6000, 35520, 615, 495}};
     p.boxPoints = 12;
     exercise::gradedCheck(f, p, {exercise::judgeCounts(std::move(counts)), exercise::judgeGrid(std::move(grid))});
 }

@@ -197,24 +197,15 @@ void gridTask(ControlRef f)
 void gradedCheck(ControlRef f)
 {
     exercise::ResultPanel p;
-    p.button = u"Command3"_s;
-    p.buttonAt = {840, 36120, 1695, 495};
-    p.picture = u"Image3"_s;
+    p.button = {u"Command3"_s, {840, 36120, 1695, 495}};
+    p.picture = {u"Image3"_s, {2760, 35760, 1575, 1845}};
     p.asset = u"portrait_b_146x179"_s;
-    p.pictureAt = {2760, 35760, 1575, 1845};
-    p.opening = u"Label52"_s;
-    p.openingAt = {4680, 35880, 1575, 375};
-    p.scoreBox = u"Label53"_s;
-    p.scoreAt = {6360, 35760, 735, 615};
-    p.points = u"Label50"_s;
-    p.pointsAt = {7320, 35880, 375, 375};
-    p.tail = u"Label51"_s;
-    p.tailCaption = u"із  60 можливих."_s;
-    p.tailAt = {7800, 35880, 2415, 375};
-    p.gradeLabel = u"Label54"_s;
-    p.gradeLabelAt = {4680, 36960, 1215, 375};
-    p.gradeBox = u"Label55"_s;
-    p.gradeAt = {6360, 36840, 735, 615};
+    p.opening = {u"Label52"_s, {4680, 35880, 1575, 375}, u"Ви набрали"_s};
+    p.scoreBox = {u"Label53"_s, {6360, 35760, 735, 615}};
+    p.points = {u"Label50"_s, {7320, 35880, 375, 375}};
+    p.tail = {u"Label51"_s, {7800, 35880, 2415, 375}, u"із  60 можливих."_s};
+    p.gradeLabel = {u"Label54"_s, {4680, 36960, 1215, 375}, u"Оцінка"_s};
+    p.gradeBox = {u"Label55"_s, {6360, 36840, 735, 615}};
     // Sub-task 10 is judged before sub-task 9.
     exercise::gradedCheck(f, p, {exercise::judgeAnswers({{u"Text129"_s, u"7"_s, 2}, {u"Text128"_s, u"9"_s, 2}})});
 }

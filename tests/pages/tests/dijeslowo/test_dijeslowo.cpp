@@ -1,7 +1,7 @@
 // The verb tests: the test menu's links and the graded sheet "Контрольна робота", its option
 // sets, check boxes scored on every wrong click, the tense grid under edit quotas judged at the
 // graded check, and the poem's count answers.
-#include "tests/pages/tests/sheet.h"
+#include "tests/pages/tests/steps.h"
 
 using namespace Qt::StringLiterals;
 using testing::Sheet;
@@ -33,53 +33,53 @@ private slots:
     void menuLinks()
     {
         Sheet s(u"Dijeslowo"_s);
-        s.press(u"Label1"_s);
-        page::PageWindow* menu = s.textbook->shown();
+        s.click(u"Label1"_s);
+        page::PageWindow* menu = s.registry().shown();
         QCOMPARE(menu->name(), u"Testu_dijeslowo"_s);
         QHash<QString, QString> targets;
-        for (const page::Link& l : s.textbook->describe(u"Testu_dijeslowo"_s).links)
+        for (const page::Link& l : s.registry().describe(u"Testu_dijeslowo"_s).links)
             targets[l.control] = l.target;
         QCOMPARE(targets.value(u"Label1"_s), u"Wariant1_Dijeslowo"_s);
         QCOMPARE(targets.value(u"Label4"_s), u"Wariant2_dijeslowo"_s);
         QCOMPARE(targets.value(u"Label5"_s), u"Wariant3_dijeslowo"_s);
         testing::click(testing::find(menu, u"Label3"_s));
-        QCOMPARE(testing::visiblePages(*s.textbook), QStringList{kSheet});
-        page::PageWindow* sheet = s.textbook->shown();
+        QCOMPARE(testing::visiblePages(s.registry()), QStringList{kSheet});
+        page::PageWindow* sheet = s.registry().shown();
         const std::pair<QString, QString> ways[] = {
             {u"Command1"_s, u"Testu_dijeslowo"_s}, {u"Command2"_s, u"Dijeslowo"_s}, {u"Command3"_s, u"Smict"_s}};
         for (const auto& [button, target] : ways) {
-            s.textbook->show(kSheet);
+            s.registry().show(kSheet);
             testing::click(testing::find(sheet, button));
-            QCOMPARE(testing::visiblePages(*s.textbook), QStringList{target});
+            QCOMPARE(testing::visiblePages(s.registry()), QStringList{target});
         }
-        s.textbook->show(u"Testu_dijeslowo"_s);
+        s.registry().show(u"Testu_dijeslowo"_s);
         testing::click(testing::find(menu, u"Command1"_s));
-        QCOMPARE(testing::visiblePages(*s.textbook), QStringList{u"Dijeslowo"_s});
+        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Dijeslowo"_s});
     }
 
     void allRightGivesSixtyAndTwelve()
     {
         Sheet s(kSheet);
         for (int set = 1; set <= 6; ++set)
-            s.press(option(set, kRightOption[set - 1]));
+            s.click(option(set, kRightOption[set - 1]));
         for (const QString& id : kRightBoxes)
-            s.press(id);
+            s.click(id);
         for (const QString& id : kKeyCells)
-            s.typeInto(id, u"+"_s);
-        s.typeInto(u"Text19"_s, u"23"_s);
-        s.typeInto(u"Text20"_s, u"7"_s);
-        s.typeInto(u"Text21"_s, u"6"_s);
+            testing::keys(s, id, u"+"_s);
+        testing::keys(s, u"Text19"_s, u"23"_s);
+        testing::keys(s, u"Text20"_s, u"7"_s);
+        testing::keys(s, u"Text21"_s, u"6"_s);
         QCOMPARE(s.score(), 30);
         for (const QString& id : kPanel)
-            QVERIFY(!s.shows(id));
-        s.press(u"Command6"_s);
-        QVERIFY(!s.shows(u"Command6"_s));
+            QVERIFY(!s.shown(id));
+        s.click(u"Command6"_s);
+        QVERIFY(!s.shown(u"Command6"_s));
         for (const QString& id : kPanel)
-            QVERIFY2(s.shows(id), qPrintable(id));
+            QVERIFY2(s.shown(id), qPrintable(id));
         QCOMPARE(s.caption(u"Label34"_s), u"60"_s);
         QCOMPARE(s.caption(u"Label41"_s), u"12"_s);
         for (const QString& id : {u"p101"_s, u"p102"_s, u"p103"_s})
-            QVERIFY(s.shows(id));
+            QVERIFY(s.shown(id));
         for (const QString& id : kKeyCells)
             QCOMPARE(s.colour(id), page::kRight);
     }
@@ -87,11 +87,11 @@ private slots:
     void nothingAnsweredGivesNoughtAndOne()
     {
         Sheet s(kSheet);
-        s.press(u"Command6"_s);
+        s.click(u"Command6"_s);
         QCOMPARE(s.caption(u"Label34"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label41"_s), u"1"_s);
         for (const QString& id : {u"n101"_s, u"n102"_s, u"n103"_s})
-            QVERIFY(s.shows(id));
+            QVERIFY(s.shown(id));
         for (const QString& id : boxes(1, 18)) {
             QCOMPARE(s.colour(id) == page::kWrong, kKeyCells.contains(id));
             QVERIFY(s.enabled(id));
@@ -120,8 +120,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(int, score);
         Sheet s(kSheet);
-        for (const QString& id : clicks)
-            s.press(id);
+        testing::clickAll(s, clicks);
         QCOMPARE(s.score(), score);
         // Each clicked box shows its own verdict label: "p71" for Check1, "n82" would be Check8's were it wrong.
         for (const QString& id : clicks) {
@@ -129,7 +128,7 @@ private slots:
                 continue;
             const int n = id.mid(5).toInt();
             const QString label = (kRightBoxes.contains(id) ? u"p%1%2"_s : u"n%1%2"_s).arg(n <= 6 ? 7 : 8).arg((n - 1) % 6 + 1);
-            QVERIFY2(s.shows(label), qPrintable(label));
+            QVERIFY2(s.shown(label), qPrintable(label));
         }
     }
 
@@ -172,7 +171,7 @@ private slots:
         QFETCH(int, score);
         Sheet s(kSheet);
         for (const QString& step : steps)
-            s.typeInto(step.section(u':', 0, 0), step.section(u':', 1));
+            testing::keys(s, step.section(u':', 0, 0), step.section(u':', 1));
         for (const QString& id : boxes(1, 18))
             QCOMPARE(s.colour(id), 0x00FFFFFFu);
         for (const QString& first : {u"Text1"_s, u"Text7"_s, u"Text13"_s}) {
@@ -180,7 +179,7 @@ private slots:
             for (const QString& id : boxes(n, n + 5))
                 QCOMPARE(s.enabled(id), !locked.contains(first));
         }
-        s.press(u"Command6"_s);
+        s.click(u"Command6"_s);
         for (const QString& id : boxes(1, 18)) {
             const std::uint32_t c = s.colour(id);
             const bool expectedRed = red.contains(id) || (kKeyCells.contains(id) && !green.contains(id));
@@ -206,14 +205,14 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, right);
         Sheet s(kSheet);
-        s.typeInto(u"Text19"_s, count);
-        s.typeInto(u"Text21"_s, u"6"_s);
-        QVERIFY(!s.shows(u"p101"_s) && !s.shows(u"n101"_s));
-        s.press(u"Command6"_s);
-        QCOMPARE(s.shows(u"p101"_s), right);
-        QCOMPARE(s.shows(u"n101"_s), !right);
-        QVERIFY(s.shows(u"p103"_s) && !s.shows(u"n103"_s));
-        QVERIFY(s.shows(u"n102"_s) && !s.shows(u"p102"_s));
+        testing::keys(s, u"Text19"_s, count);
+        testing::keys(s, u"Text21"_s, u"6"_s);
+        QVERIFY(!s.shown(u"p101"_s) && !s.shown(u"n101"_s));
+        s.click(u"Command6"_s);
+        QCOMPARE(s.shown(u"p101"_s), right);
+        QCOMPARE(s.shown(u"n101"_s), !right);
+        QVERIFY(s.shown(u"p103"_s) && !s.shown(u"n103"_s));
+        QVERIFY(s.shown(u"n102"_s) && !s.shown(u"p102"_s));
         QCOMPARE(s.caption(u"Label34"_s), QString::number(right ? 8 : 4));
         QCOMPARE(s.colour(u"Text19"_s), 0x00FFFFFFu);
     }
@@ -223,19 +222,19 @@ private slots:
     void afterTheCheck()
     {
         Sheet s(kSheet);
-        s.press(option(1, 3));
-        s.press(u"Command6"_s);
-        s.press(option(2, 2));
-        s.press(u"Check1"_s);
-        s.typeInto(u"Text9"_s, u"+"_s);
-        s.typeInto(u"Text19"_s, u"23"_s);
+        s.click(option(1, 3));
+        s.click(u"Command6"_s);
+        s.click(option(2, 2));
+        s.click(u"Check1"_s);
+        testing::keys(s, u"Text9"_s, u"+"_s);
+        testing::keys(s, u"Text19"_s, u"23"_s);
         QCOMPARE(s.score(), 7);
         QVERIFY(!s.enabled(u"Text7"_s));
         QCOMPARE(s.colour(u"Text9"_s), page::kWrong);
-        QVERIFY(s.shows(u"n101"_s));
-        s.leaveAndReturn(u"Command1"_s, {u"Label3"_s});
-        QCOMPARE(s.textbook->shown(), s.page);
-        QVERIFY(!s.shows(u"Command6"_s));
+        QVERIFY(s.shown(u"n101"_s));
+        testing::leaveAndReturn(s, u"Command1"_s, {u"Label3"_s});
+        QCOMPARE(s.registry().shown(), s.page());
+        QVERIFY(!s.shown(u"Command6"_s));
         QCOMPARE(s.caption(u"Label34"_s), u"2"_s);
         QCOMPARE(s.caption(u"Label41"_s), u"1"_s);
     }

@@ -1,6 +1,6 @@
 // The punctuation tests: the test menu's links and the graded sheet "Контрольна робота", its
 // option sets, plus boxes under edit quotas, answer boxes, score and grade.
-#include "tests/pages/tests/sheet.h"
+#include "tests/pages/tests/steps.h"
 
 using namespace Qt::StringLiterals;
 using testing::Sheet;
@@ -24,11 +24,11 @@ const QStringList kPanel = {u"Image3"_s, u"Label52"_s, u"Label53"_s, u"Label50"_
 void answerAllRight(const Sheet& s)
 {
     for (int set = 1; set <= 6; ++set)
-        s.press(option(set, kRightOption[set - 1]));
+        s.click(option(set, kRightOption[set - 1]));
     for (const QString& id : kBlockKeys + kGridKeys)
-        s.typeInto(id, u"+"_s);
-    s.typeInto(u"Text128"_s, u"9"_s);
-    s.typeInto(u"Text129"_s, u"7"_s);
+        testing::keys(s, id, u"+"_s);
+    testing::keys(s, u"Text128"_s, u"9"_s);
+    testing::keys(s, u"Text129"_s, u"7"_s);
 }
 
 } // namespace
@@ -39,25 +39,25 @@ private slots:
     void menuLinks()
     {
         Sheet s(u"Rosdilowi1"_s);
-        s.press(u"Label6"_s);
-        QCOMPARE(s.textbook->shown()->name(), u"Testu_Rosdilowi"_s);
+        s.click(u"Label6"_s);
+        QCOMPARE(s.registry().shown()->name(), u"Testu_Rosdilowi"_s);
         // The labels do not follow the sheets' names; the practice sheets are not built yet.
         QHash<QString, QString> targets;
-        for (const page::Link& l : s.textbook->describe(u"Testu_Rosdilowi"_s).links)
+        for (const page::Link& l : s.registry().describe(u"Testu_Rosdilowi"_s).links)
             targets[l.control] = l.target;
         QCOMPARE(targets.value(u"Label2"_s), u"Wariant1_Rosdilowi"_s);
         QCOMPARE(targets.value(u"Label7"_s), u"Wariant3_Rosdilowi"_s);
         QCOMPARE(targets.value(u"Label6"_s), u"Wariant4_Rosdilowi"_s);
-        page::PageWindow* menu = s.textbook->shown();
+        page::PageWindow* menu = s.registry().shown();
         testing::click(testing::find(menu, u"Label8"_s));
-        QCOMPARE(testing::visiblePages(*s.textbook), QStringList{kSheet});
-        testing::click(testing::find(s.textbook->shown(), u"Command1"_s));
-        QCOMPARE(testing::visiblePages(*s.textbook), QStringList{u"Testu_Rosdilowi"_s});
+        QCOMPARE(testing::visiblePages(s.registry()), QStringList{kSheet});
+        testing::click(testing::find(s.registry().shown(), u"Command1"_s));
+        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Testu_Rosdilowi"_s});
         testing::click(testing::find(menu, u"Command1"_s));
-        QCOMPARE(testing::visiblePages(*s.textbook), QStringList{u"Rosdilowi1"_s});
-        s.press(u"Label6"_s);
+        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Rosdilowi1"_s});
+        s.click(u"Label6"_s);
         testing::click(testing::find(menu, u"Command2"_s));
-        QCOMPARE(testing::visiblePages(*s.textbook), QStringList{u"Smict"_s});
+        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Smict"_s});
     }
 
     void allRightGivesSixtyAndTwelve()
@@ -66,11 +66,11 @@ private slots:
         answerAllRight(s);
         QCOMPARE(s.score(), 56);
         for (const QString& id : kPanel)
-            QVERIFY(!s.shows(id));
-        s.press(u"Command3"_s);
-        QVERIFY(!s.shows(u"Command3"_s));
+            QVERIFY(!s.shown(id));
+        s.click(u"Command3"_s);
+        QVERIFY(!s.shown(u"Command3"_s));
         for (const QString& id : kPanel)
-            QVERIFY2(s.shows(id), qPrintable(id));
+            QVERIFY2(s.shown(id), qPrintable(id));
         QCOMPARE(s.caption(u"Label53"_s), u"60"_s);
         QCOMPARE(s.caption(u"Label55"_s), u"12"_s);
         QCOMPARE(s.colour(u"Text128"_s), page::kRight);
@@ -80,7 +80,7 @@ private slots:
     void nothingAnsweredGivesNoughtAndOne()
     {
         Sheet s(kSheet);
-        s.press(u"Command3"_s);
+        s.click(u"Command3"_s);
         QCOMPARE(s.caption(u"Label53"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label55"_s), u"1"_s);
         QCOMPARE(s.colour(u"Text128"_s), page::kWrong);
@@ -106,9 +106,9 @@ private slots:
         QFETCH(QString, seven);
         QFETCH(int, score);
         Sheet s(kSheet);
-        s.typeInto(u"Text128"_s, nine);
-        s.typeInto(u"Text129"_s, seven);
-        s.press(u"Command3"_s);
+        testing::keys(s, u"Text128"_s, nine);
+        testing::keys(s, u"Text129"_s, seven);
+        s.click(u"Command3"_s);
         QCOMPARE(s.caption(u"Label53"_s), QString::number(score));
     }
 
@@ -159,7 +159,7 @@ private slots:
         QFETCH(int, score);
         Sheet s(kSheet);
         for (const QString& step : steps)
-            s.typeInto(step.section(u':', 0, 0), step.section(u':', 1));
+            testing::keys(s, step.section(u':', 0, 0), step.section(u':', 1));
         for (const QString& id : green)
             QCOMPARE(s.colour(id), page::kRight);
         for (const QString& id : red)
@@ -167,7 +167,7 @@ private slots:
         // No other box is painted.
         for (int n = 3; n <= 145; ++n) {
             const QString id = u"Text%1"_s.arg(n);
-            if (QWidget* box = s.page->control(id); box && !green.contains(id) && !red.contains(id))
+            if (QWidget* box = s.page()->control(id); box && !green.contains(id) && !red.contains(id))
                 QVERIFY2(page::backOf(box) != page::kRight && page::backOf(box) != page::kWrong, qPrintable(id));
         }
         for (const QString& id : locked)
@@ -192,38 +192,37 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(int, score);
         Sheet s(kSheet);
-        for (const QString& id : clicks)
-            s.press(id);
+        testing::clickAll(s, clicks);
         QCOMPARE(s.score(), score);
     }
 
     void choiceGroupKeepsEachSetsVerdict()
     {
         Sheet s(kSheet);
-        s.press(option(1, 1));
-        s.press(option(2, 2));
-        const auto* first = qobject_cast<QAbstractButton*>(s.at(option(1, 1)));
+        s.click(option(1, 1));
+        s.click(option(2, 2));
+        const auto* first = qobject_cast<QAbstractButton*>(s[option(1, 1)]);
         QVERIFY(!first->isChecked());
-        QVERIFY(s.shows(u"n12"_s));
+        QVERIFY(s.shown(u"n12"_s));
         QVERIFY(!s.enabled(option(1, 0)));
-        QVERIFY(s.shows(u"p23"_s));
+        QVERIFY(s.shown(u"p23"_s));
     }
 
     // After the check the panel keeps what it wrote; later answers reach only the hidden score.
     void afterTheCheck()
     {
         Sheet s(kSheet);
-        s.press(option(1, 0));
-        s.press(u"Command3"_s);
+        s.click(option(1, 0));
+        s.click(u"Command3"_s);
         QCOMPARE(s.caption(u"Label53"_s), u"2"_s);
-        s.press(option(2, 2));
-        s.typeInto(u"Text131"_s, u"+"_s);
+        s.click(option(2, 2));
+        testing::keys(s, u"Text131"_s, u"+"_s);
         QCOMPARE(s.score(), 7);
         QCOMPARE(s.colour(u"Text131"_s), page::kRight);
-        s.leaveAndReturn(u"Command2"_s, {u"Label1"_s, u"Label2"_s, u"Label6"_s, u"Label8"_s});
-        QCOMPARE(s.textbook->shown(), s.page);
-        QVERIFY(!s.shows(u"Command3"_s));
-        QVERIFY(s.shows(u"Label53"_s));
+        testing::leaveAndReturn(s, u"Command2"_s, {u"Label1"_s, u"Label2"_s, u"Label6"_s, u"Label8"_s});
+        QCOMPARE(s.registry().shown(), s.page());
+        QVERIFY(!s.shown(u"Command3"_s));
+        QVERIFY(s.shown(u"Label53"_s));
         QCOMPARE(s.caption(u"Label53"_s), u"2"_s);
         QCOMPARE(s.caption(u"Label55"_s), u"1"_s);
         QVERIFY(!s.enabled(u"Text130"_s));
