@@ -217,7 +217,7 @@ PageDesc wariant4Dijeslowo()
     s.headingFore = exercise::kBlue;
     s.headingAt = {3240, 120, 4455, 255};
     auto f = exercise::testSheet(d, s);
-    f.image(u"Image2"_s, 8520, 840, 1875, 3495).picture(u"wheat_ears_205x401"_s).stretch();
+    f.image(u"Image2"_s, 8520, 840, 1875, 3495).picture(u"owl_books_205x401"_s).stretch();
     optionSets(f);
     checkBoxItems(f);
     exercise::PlusGrid grid = tenseGrid(f);
