@@ -2,6 +2,8 @@
 #include "pages/crosswords/crosswords.h"
 #include "pages/shell/shell.h"
 #include "pages/tests/chastunu_mowu/chastunu_mowu.h"
+#include "pages/tests/dijeslowo/dijeslowo.h"
+#include "pages/tests/rosdilowi/rosdilowi.h"
 
 namespace app {
 
@@ -10,6 +12,8 @@ void registerAllPages(Registry& r)
     pages::shell::registerPages(r);
     pages::crosswords::registerPages(r);
     pages::tests::chastunu_mowu::registerPages(r);
+    pages::tests::rosdilowi::registerPages(r);
+    pages::tests::dijeslowo::registerPages(r);
 }
 
 } // namespace app

@@ -75,7 +75,7 @@ void colourLegend(page::ControlRef frame, const Legend& l)
 {
     frame.textBox(l.redBox, l.boxLeft, l.redTop, l.boxWidth, l.boxHeight).back(page::kWrong).fore(page::kWrong);
     taskLabel(frame, l.redLabel, l.labelLeft, l.redTop, 1575, 255, captionOf(Verdict::Wrong), l.labelFore);
-    frame.textBox(l.greenBox, l.boxLeft, l.greenTop, l.boxWidth, l.boxHeight).back(page::kRight);
+    frame.textBox(l.greenBox, l.boxLeft, l.greenTop, l.boxWidth, l.boxHeight).back(l.greenBack);
     taskLabel(frame, l.greenLabel, l.labelLeft, l.greenTop, 1455, 255, captionOf(Verdict::Right), l.labelFore);
 }
 

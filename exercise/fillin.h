@@ -68,6 +68,7 @@ struct Legend {
     int boxLeft = 0, redTop = 0, greenTop = 0, labelLeft = 0;
     int boxWidth = 495, boxHeight = 285;
     std::uint32_t labelFore = 0x00000000;
+    std::uint32_t greenBack = 0x0000C000;  // the green box's colour where a sheet gives another
 };
 void colourLegend(page::ControlRef frame, const Legend& legend);
 

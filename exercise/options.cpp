@@ -97,7 +97,7 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
             .caption(it.captions.value(index))
             .back(back);
         const bool right = index == it.key;
-        const QString name = verdictName(right, it.item, index + 1);
+        const QString name = verdictName(right, it.item, index + 1, it.naming);
         const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
         const int labelLeft = i < it.labelLefts.size() ? it.labelLefts[i] : it.labelLeft;
         verdictLabel(frame, name, labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);

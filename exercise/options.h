@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/verdict.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
 
@@ -48,6 +49,7 @@ struct OptionItem {
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
     std::vector<int> labelLefts = {};  // per Index, where a label stands apart from labelLeft
+    Naming naming = Naming::Short;     // of the verdict labels
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame of a test sheet: the content frame that holds the items, the page scroll that moves
 // it, the top strip with its two banners and the button bar with its navigation buttons; the top
-// strip, scroll bar and button bar lie in front of the content frame and do not move.
+// strip, scroll bar and button bar lie in front of the content frame and do not move. And the
+// parts of a test menu: its button bar and variant labels.
 #include <QString>
 #include <vector>
 
@@ -27,9 +28,34 @@ struct SheetFrame {
     QString heading;         // the heading label's caption, bold 9.75 pt, transparent
     Place headingAt;
     std::uint32_t back = 0x0080C0FF;  // content frame and button bar
+    // Where a sheet has its own: the names of the heading label, top strip and button bar, the
+    // heading's colour, the buttons' height, the second banner's Left in the top strip and the
+    // place of the banner in the bar (the whole bar when its width is 0).
+    QString headingName = {};
+    std::uint32_t headingFore = 0x00000000;
+    QString stripName = QStringLiteral("Frame3"), barName = QStringLiteral("Frame2");
+    int buttonHeight = 375;
+    int secondBannerLeft = -1;  // flush with the strip's right edge unless given
+    Place barPicture = {};
 };
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.
 page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s);
+
+// A button bar at the foot of a test sheet or test menu: a frame over a stretched banner, with
+// green navigation buttons.
+struct ButtonBar {
+    QString name = QStringLiteral("Frame2");
+    Place at;
+    Place banner = {};  // the whole bar when its width is 0
+    int buttonTop = 0, buttonHeight = 375;
+    std::vector<NavButton> buttons;
+    std::uint32_t back = 0x0080C0FF;
+};
+page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& bar);
+
+// A variant label of a test menu: a bordered menu label, bold 12 pt, that shows one test sheet.
+page::ControlRef variantLabel(page::ControlRef frame, const QString& name, const Place& at, const QString& caption,
+                              std::uint32_t back, const QString& sheet);
 
 } // namespace exercise
