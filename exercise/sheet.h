@@ -27,6 +27,15 @@ struct SheetFrame {
     QString heading;         // the heading label's caption, bold 9.75 pt, transparent
     Place headingAt;
     std::uint32_t back = 0x0080C0FF;  // content frame and button bar
+    // Where a sheet has its own: the names of the heading label, top strip and button bar, the
+    // heading's colour, the buttons' height, the second banner's Left in the top strip and the
+    // place of the banner in the bar (the whole bar when its width is 0).
+    QString headingName = {};
+    std::uint32_t headingFore = 0x00000000;
+    QString stripName = QStringLiteral("Frame3"), barName = QStringLiteral("Frame2");
+    int buttonHeight = 375;
+    int secondBannerLeft = -1;  // flush with the strip's right edge unless given
+    Place barPicture = {};
 };
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.
