@@ -9,6 +9,14 @@
 
 namespace testing {
 
+// A box's state: "g" green, "r" red, "w" white; upper case while enabled.
+inline QChar state(QLineEdit* b)
+{
+    const std::uint32_t c = page::backOf(b);
+    const QChar ch = c == page::kRight ? u'g' : c == page::kWrong ? u'r' : c == 0x00FFFFFFu ? u'w' : u'?';
+    return b->isEnabled() ? ch.toUpper() : ch;
+}
+
 struct Sheet {
     std::unique_ptr<app::Registry> book = textbook();
     page::PageWindow* page = nullptr;
@@ -40,14 +48,14 @@ struct Sheet {
     QString caption(const QString& id) const { return page::captionOf(at(id)); }
     std::uint32_t back(int n) const { return page::backOf(box(n)); }
     bool shows(const QString& id) const { return at(id)->isVisible(); }
+    // The states of boxes Text<first> to Text<last>, one letter each.
+    QString states(int first, int last) const
+    {
+        QString out;
+        for (int n = first; n <= last; ++n)
+            out += state(box(n));
+        return out;
+    }
 };
-
-// A box's state: "g" green, "r" red, "w" white; upper case while enabled.
-inline QChar state(QLineEdit* b)
-{
-    const std::uint32_t c = page::backOf(b);
-    const QChar ch = c == page::kRight ? u'g' : c == page::kWrong ? u'r' : c == 0x00FFFFFFu ? u'w' : u'?';
-    return b->isEnabled() ? ch.toUpper() : ch;
-}
 
 } // namespace testing

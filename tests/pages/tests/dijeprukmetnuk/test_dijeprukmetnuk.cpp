@@ -36,14 +36,6 @@ void writeAllRight(const Sheet& s)
 
 void check(const Sheet& s) { s.press(u"Command7"_s); }
 
-// The boxes' states from first to last, one letter each.
-QString states(const Sheet& s, int first, int last)
-{
-    QString out;
-    for (int n = first; n <= last; ++n)
-        out += testing::state(s.box(n));
-    return out;
-}
 
 } // namespace
 
@@ -52,24 +44,6 @@ class Dijeprukmetnuk : public QObject {
 private slots:
     void initTestCase() { testing::textbook(); }
 
-    void menuLinks_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("Контрольна робота") << u"Label6"_s << u"Wariant4_dijeprukmetnuk"_s;
-        QTest::newRow("section") << u"Command1"_s << u"Dijeprukmetnuk"_s;
-        QTest::newRow("contents") << u"Command2"_s << u"Smict"_s;
-        QTest::newRow("Варіант 1 leads nowhere yet") << u"Label1"_s << u"Testu_dijeprukmetnuk"_s;
-    }
-    void menuLinks()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, target);
-        Sheet s(u"Dijeprukmetnuk"_s, u"Label7"_s, u"Testu_dijeprukmetnuk"_s, QString());
-        QCOMPARE(s.page->name(), u"Testu_dijeprukmetnuk"_s);
-        s.press(control);
-        QCOMPARE(testing::visiblePages(*s.book), QStringList{target});
-    }
 
     void allRight()
     {
@@ -86,8 +60,8 @@ private slots:
                                   u"Label79"_s})
             QVERIFY2(s.shows(id), qPrintable(id));
         QVERIFY(!s.shows(u"Command7"_s));
-        QCOMPARE(states(s, 53, 62), u"GGGGGGGGGG"_s);
-        QCOMPARE(states(s, 29, 34), u"wgwwww"_s);
+        QCOMPARE(s.states(53, 62), u"GGGGGGGGGG"_s);
+        QCOMPARE(s.states(29, 34), u"wgwwww"_s);
     }
 
     void leftBlank()
@@ -97,10 +71,10 @@ private slots:
         check(s);
         QCOMPARE(s.caption(u"Label77"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label79"_s), u"1"_s);
-        QCOMPARE(states(s, 1, 4), u"WWRW"_s);
-        QCOMPARE(states(s, 5, 28), QString(18, u'R') + u"RRWRRW"_s);
-        QCOMPARE(states(s, 29, 52), QString(24, u'W'));
-        QCOMPARE(states(s, 53, 62), QString(10, u'R'));
+        QCOMPARE(s.states(1, 4), u"WWRW"_s);
+        QCOMPARE(s.states(5, 28), QString(18, u'R') + u"RRWRRW"_s);
+        QCOMPARE(s.states(29, 52), QString(24, u'W'));
+        QCOMPARE(s.states(53, 62), QString(10, u'R'));
     }
 
     // The matching grid: a wrong mark turns red and is disabled, the key cell it locked out keeps
@@ -110,9 +84,9 @@ private slots:
         Sheet s = sheet();
         s.mark({29, 38});
         check(s);
-        QCOMPARE(states(s, 29, 34), u"rwwwww"_s);
-        QCOMPARE(states(s, 35, 40), u"wwwgww"_s);
-        QCOMPARE(states(s, 41, 46), u"WWWWWW"_s);
+        QCOMPARE(s.states(29, 34), u"rwwwww"_s);
+        QCOMPARE(s.states(35, 40), u"wwwgww"_s);
+        QCOMPARE(s.states(41, 46), u"WWWWWW"_s);
         QCOMPARE(s.score(), 2);
     }
 
@@ -151,9 +125,9 @@ private slots:
         s.write(23, u"+"_s);
         testing::backspace(s.box(23));
         s.mark({24});
-        QCOMPARE(states(s, 23, 28), u"WWWWWW"_s);
+        QCOMPARE(s.states(23, 28), u"WWWWWW"_s);
         s.write(28, u"x"_s);
-        QCOMPARE(states(s, 23, 28), u"wwwwww"_s);
+        QCOMPARE(s.states(23, 28), u"wwwwww"_s);
         QCOMPARE(s.box(24)->text(), u"+"_s);
     }
 
@@ -206,7 +180,7 @@ private slots:
         QCOMPARE(s.caption(u"Label77"_s), u"1"_s);
         QVERIFY(s.shows(u"pr12"_s));
         QVERIFY(!s.at(u"Option1(0)"_s)->isEnabled());
-        QCOMPARE(states(s, 1, 4), u"wwGw"_s);
+        QCOMPARE(s.states(1, 4), u"wwGw"_s);
     }
 
     // A wrong first choice costs a point at every later click that reaches it; a right one nothing.

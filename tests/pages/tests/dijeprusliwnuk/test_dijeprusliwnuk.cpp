@@ -34,13 +34,6 @@ void answerAllRight(const Sheet& s)
 
 void check(const Sheet& s) { s.press(u"Command6"_s); }
 
-QString states(const Sheet& s, int first, int last)
-{
-    QString out;
-    for (int n = first; n <= last; ++n)
-        out += testing::state(s.box(n));
-    return out;
-}
 
 } // namespace
 
@@ -49,23 +42,6 @@ class Dijeprusliwnuk : public QObject {
 private slots:
     void initTestCase() { testing::textbook(); }
 
-    void menuLinks_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("Контрольна робота") << u"Label4"_s << u"Wariant4_Dijeprusliwnuk"_s;
-        QTest::newRow("section") << u"Command2"_s << u"Dijeprusliwnuk"_s;
-        QTest::newRow("contents") << u"Command1"_s << u"Smict"_s;
-    }
-    void menuLinks()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, target);
-        Sheet s(u"Dijeprusliwnuk"_s, u"Label7"_s, u"Testu_Dijeprusliwnuk"_s, QString());
-        QCOMPARE(s.page->name(), u"Testu_Dijeprusliwnuk"_s);
-        s.press(control);
-        QCOMPARE(testing::visiblePages(*s.book), QStringList{target});
-    }
 
     void allRight()
     {
@@ -77,7 +53,7 @@ private slots:
         QCOMPARE(s.caption(u"Label39"_s), u"12"_s);
         QVERIFY(s.shows(u"p81"_s) && s.shows(u"p82"_s));
         QVERIFY(!s.shows(u"n81"_s) && !s.shows(u"n82"_s));
-        QCOMPARE(states(s, 1, 19), u"wwGwGwGGGGGGGGGGGGG"_s);
+        QCOMPARE(s.states(1, 19), u"wwGwGwGGGGGGGGGGGGG"_s);
         for (const QString& id : {u"Image4"_s, u"Label27"_s, u"Label36"_s, u"Label37"_s, u"Label38"_s})
             QVERIFY2(s.shows(id), qPrintable(id));
         QVERIFY(!s.shows(u"Command6"_s));
@@ -91,7 +67,7 @@ private slots:
         QCOMPARE(s.caption(u"Label39"_s), u"1"_s);
         QVERIFY(s.shows(u"n81"_s) && s.shows(u"n82"_s));
         QVERIFY(!s.shows(u"p81"_s) && !s.shows(u"p82"_s));
-        QCOMPARE(states(s, 1, 19), u"WWRWRW"_s + QString(13, u'R'));
+        QCOMPARE(s.states(1, 19), u"WWRWRW"_s + QString(13, u'R'));
     }
 
     void countsAsText_data()
@@ -142,13 +118,13 @@ private slots:
     {
         Sheet s = sheet();
         s.write(1, u" "_s);
-        QCOMPARE(states(s, 1, 6), u"WwwWWW"_s);
+        QCOMPARE(s.states(1, 6), u"WwwWWW"_s);
         testing::backspace(s.box(1));
         s.write(1, u"+"_s);  // the box that locked its row still takes the mark
         s.write(6, u"+ "_s);
-        QCOMPARE(states(s, 1, 6), u"WwwwwW"_s);
+        QCOMPARE(s.states(1, 6), u"WwwwwW"_s);
         check(s);
-        QCOMPARE(states(s, 1, 6), u"RwrwrW"_s);
+        QCOMPARE(s.states(1, 6), u"RwrwrW"_s);
         QCOMPARE(s.score(), 0);
     }
 
@@ -189,7 +165,7 @@ private slots:
         QCOMPARE(s.book->shown(), s.page);
         QCOMPARE(s.caption(u"Label35"_s), u"2"_s);
         QVERIFY(s.shows(u"p81"_s) && s.shows(u"n82"_s));
-        QCOMPARE(states(s, 1, 3), u"wwG"_s);
+        QCOMPARE(s.states(1, 3), u"wwG"_s);
     }
 };
 

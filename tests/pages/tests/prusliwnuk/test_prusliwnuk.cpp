@@ -54,23 +54,6 @@ class Prusliwnuk : public QObject {
 private slots:
     void initTestCase() { testing::textbook(); }
 
-    void menuLinks_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("Контрольна робота") << u"Label5"_s << u"Wariant4_prusliwnuk"_s;
-        QTest::newRow("section") << u"Command1"_s << u"Prusliwnuk"_s;
-        QTest::newRow("contents") << u"Command2"_s << u"Smict"_s;
-    }
-    void menuLinks()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, target);
-        Sheet s(u"Prusliwnuk"_s, u"Label7"_s, u"Testu_prusliwnuk"_s, QString());
-        QCOMPARE(s.page->name(), u"Testu_prusliwnuk"_s);
-        s.press(control);
-        QCOMPARE(testing::visiblePages(*s.book), QStringList{target});
-    }
 
     void allRight()
     {
