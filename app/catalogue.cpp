@@ -4,6 +4,9 @@
 #include "pages/tests/chastunu_mowu/chastunu_mowu.h"
 #include "pages/tests/dijeslowo/dijeslowo.h"
 #include "pages/tests/rosdilowi/rosdilowi.h"
+#include "pages/tests/dijeprukmetnuk/dijeprukmetnuk.h"
+#include "pages/tests/dijeprusliwnuk/dijeprusliwnuk.h"
+#include "pages/tests/prusliwnuk/prusliwnuk.h"
 
 namespace app {
 
@@ -14,6 +17,9 @@ void registerAllPages(Registry& r)
     pages::tests::chastunu_mowu::registerPages(r);
     pages::tests::rosdilowi::registerPages(r);
     pages::tests::dijeslowo::registerPages(r);
+    pages::tests::dijeprukmetnuk::registerPages(r);
+    pages::tests::dijeprusliwnuk::registerPages(r);
+    pages::tests::prusliwnuk::registerPages(r);
 }
 
 } // namespace app

@@ -50,6 +50,7 @@ struct OptionItem {
     int height = 255;
     std::vector<int> labelLefts = {};  // per Index, where a label stands apart from labelLeft
     Naming naming = Naming::Short;     // of the verdict labels
+    std::vector<int> heights = {};     // per Index, where a caption needs more than the height
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 

@@ -91,9 +91,15 @@ void gradedCheck(page::ControlRef frame, const ResultPanel& p, std::vector<Step>
         .font(bold.name, 12, page::Bold);
     const Part& pic = p.picture;
     frame.image(pic.name, pic.at.left, pic.at.top, pic.at.width, pic.at.height).picture(p.asset).stretch().border().hidden();
-    text(p.opening, {}, kBlue).transparent();
+    auto opening = text(p.opening, {}, kBlue).transparent();
+    if (p.centredOpening)
+        opening.centred();
     box(p.scoreBox);
-    text(p.points, QStringLiteral("б."), kRed).back(backOfFrame(frame));
+    auto unit = text(p.points, QStringLiteral("б."), kRed).back(backOfFrame(frame));
+    if (p.unitPoints > 0)
+        unit.font(bold.name, p.unitPoints, page::Bold);
+    if (p.centredUnit)
+        unit.centred();
     text(p.tail, {}, kBlue).transparent();
     text(p.gradeLabel, {}, kBlue).transparent();
     box(p.gradeBox);

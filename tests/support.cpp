@@ -1,5 +1,7 @@
 #include "tests/support.h"
 #include "app/startup.h"
+#include "page/units.h"
+#include <QScrollBar>
 #include <QApplication>
 
 namespace testing {
@@ -35,22 +37,46 @@ void clickAt(QWidget* w, QPoint at)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void click(QWidget* w)
+namespace {
+
+// What lies in front at the middle of the control; the control itself when it is out of the
+// window's sight altogether.
+QWidget* inFront(QWidget* w)
 {
-    // The pupil clicks what is in front: a control covered by another one cannot be clicked.
-    // A hidden control takes no click; one outside the window (scrolled away) is clicked as is.
-    if (!w->isVisible())
-        return;
     QWidget* top = w->window();
     const QPoint at = w->mapTo(top, w->rect().center());
-    if (top->rect().contains(at)) {
-        QWidget* front = top->childAt(at);
-        if (front != w && !w->isAncestorOf(front)) {
-            QTest::qVerify(false, "click", qPrintable(w->objectName() + QStringLiteral(" is covered by ")
-                                                       + (front ? front->objectName() : QStringLiteral("nothing"))),
-                           __FILE__, __LINE__);
-            return;
-        }
+    if (!top->rect().contains(at))
+        return w;
+    QWidget* front = top->childAt(at);
+    return front && (front == w || w->isAncestorOf(front)) ? w : front;
+}
+
+// Scrolls the page, as the pupil would, so that the control stands near the top of the window.
+void scrollTo(QWidget* w)
+{
+    auto* bar = w->window()->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    auto* frame = w->window()->findChild<page::Frame*>(QStringLiteral("Frame1"));
+    if (!bar || !frame || !frame->isAncestorOf(w))
+        return;
+    const int topTwips = w->mapTo(frame, QPoint(0, 0)).y() * page::kTwipsPerPixel;
+    bar->setValue(qBound(0, topTwips - 1500, bar->maximum()));
+}
+
+} // namespace
+
+void click(QWidget* w)
+{
+    // The pupil clicks what is in front, scrolling the page first when something covers it.
+    // A hidden control takes no click.
+    if (!w->isVisible())
+        return;
+    if (inFront(w) != w)
+        scrollTo(w);
+    if (QWidget* front = inFront(w); front != w) {
+        QTest::qVerify(false, "click", qPrintable(w->objectName() + QStringLiteral(" is covered by ")
+                                                   + (front ? front->objectName() : QStringLiteral("nothing"))),
+                       __FILE__, __LINE__);
+        return;
     }
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
