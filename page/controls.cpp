@@ -346,6 +346,28 @@ void onClick(QWidget* control, const std::function<void()>& f)
         QObject::connect(b, &QAbstractButton::clicked, b, [f](bool) { f(); });
 }
 
+namespace {
+
+QPalette::ColorRole backRole(const QWidget* control)
+{
+    if (qobject_cast<const QLineEdit*>(control))
+        return QPalette::Base;
+    if (qobject_cast<const QPushButton*>(control))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+
+} // namespace
+
+std::uint32_t backOf(const QWidget* control) { return toBgr(control->palette().color(backRole(control))); }
+
+void setBack(QWidget* control, std::uint32_t bgr)
+{
+    QPalette pal = control->palette();
+    pal.setColor(backRole(control), page::bgr(bgr));
+    control->setPalette(pal);
+}
+
 QString captionOf(const QWidget* control)
 {
     if (auto* l = qobject_cast<const Label*>(control))

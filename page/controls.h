@@ -150,4 +150,9 @@ void onClick(QWidget* control, const std::function<void()>& f);
 // The caption or text of a label, frame, button, check box, option button or text box.
 QString captionOf(const QWidget* control);
 
+// A control's background colour (BackColor) as 0xBBGGRR: the Base of a text box, the Button of a
+// command button, the Window of every other control.
+std::uint32_t backOf(const QWidget* control);
+void setBack(QWidget* control, std::uint32_t bgr);
+
 } // namespace page

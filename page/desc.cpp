@@ -51,6 +51,26 @@ ControlRef ControlRef::line(const QString& n, int x1, int y1, int x2, int y2)
     return r;
 }
 
+namespace {
+
+QString kindPrefix(Kind k)
+{
+    switch (k) {
+    case Kind::Label: return QStringLiteral("Label");
+    case Kind::CommandButton: return QStringLiteral("Command");
+    case Kind::TextBox: return QStringLiteral("Text");
+    case Kind::CheckBox: return QStringLiteral("Check");
+    case Kind::OptionButton: return QStringLiteral("Option");
+    case Kind::Frame: return QStringLiteral("Frame");
+    case Kind::Image: return QStringLiteral("Image");
+    case Kind::Line: return QStringLiteral("Line");
+    case Kind::VScrollBar: return QStringLiteral("VScroll");
+    }
+    return {};
+}
+
+} // namespace
+
 ControlRef PageDesc::add(Kind kind, const QString& name, int parent, int l, int t, int w, int h)
 {
     ControlDesc c;
@@ -64,6 +84,13 @@ ControlRef PageDesc::add(Kind kind, const QString& name, int parent, int l, int 
     if (open > 0 && name.endsWith(u')')) {
         c.name = name.left(open);
         c.index = name.mid(open + 1, name.size() - open - 2).toInt();
+    } else if (name.isEmpty()) {
+        // Numbers from 901 up stay clear of the design's own control numbers.
+        for (int n = 901;; ++n) {
+            c.name = kindPrefix(kind) + QString::number(n);
+            if (find(c.name) < 0)
+                break;
+        }
     } else {
         c.name = name;
     }

@@ -96,6 +96,7 @@ public:
     ControlDesc& desc() const;
     QString id() const { return desc().id(); }
     int index() const { return i_; }
+    PageDesc& page() const { return *page_; }
 
 private:
     PageDesc* page_;
@@ -124,7 +125,8 @@ struct PageDesc {
     PageDesc& centred() { placement = Placement::Centred; return *this; }
     PageDesc& wire(std::function<void(PageWindow&)> f) { wiring.push_back(std::move(f)); return *this; }
 
-    // Controls placed on the page itself. A name "Image2(1)" is member 1 of the array Image2.
+    // Controls placed on the page itself. A name "Image2(1)" is member 1 of the array Image2; an empty
+    // name gives the control a free one of its kind ("Label901"), for decoration no handler needs.
     ControlRef add(Kind kind, const QString& name, int parent, int l, int t, int w, int h);
     ControlRef label(const QString& name, int l, int t, int w, int h) { return add(Kind::Label, name, -1, l, t, w, h); }
     ControlRef button(const QString& name, int l, int t, int w, int h) { return add(Kind::CommandButton, name, -1, l, t, w, h); }

@@ -4,13 +4,22 @@
 
 namespace testing {
 
-std::unique_ptr<app::Registry> textbook()
+namespace {
+
+void prepare()
 {
     static bool prepared = false;
     if (!prepared) {
         app::prepareApplication(*qApp);
         prepared = true;
     }
+}
+
+} // namespace
+
+std::unique_ptr<app::Registry> textbook()
+{
+    prepare();
     auto r = std::make_unique<app::Registry>();
     app::registerAllPages(*r);
     return r;
@@ -51,6 +60,39 @@ QStringList visiblePages(const app::Registry& r)
         if (page::PageWindow* p = r.page(n); p && p->isVisible())
             out << n;
     return out;
+}
+
+std::unique_ptr<page::PageWindow> showPage(const page::PageDesc& d)
+{
+    prepare();
+    auto w = std::make_unique<page::PageWindow>(d, nullptr);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qWarning("page %s not exposed", qPrintable(d.name));
+    return w;
+}
+
+void type(QWidget* w, const QString& text)
+{
+    // The pupil clicks into the box and types at its end.
+    if (!w->hasFocus() && w->isEnabled()) {
+        click(w);
+        QTest::keyClick(w, Qt::Key_End);
+    }
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+void backspace(QWidget* w, int n)
+{
+    for (int i = 0; i < n; ++i)
+        QTest::keyClick(w, Qt::Key_Backspace);
+}
+
+std::uint32_t backOf(page::PageWindow* p, const QString& id)
+{
+    QWidget* w = find(p, id);
+    return w ? page::backOf(w) : 0xFFFFFFFFu;
 }
 
 } // namespace testing

@@ -25,4 +25,16 @@ QWidget* find(page::PageWindow* p, const QString& id);
 // The page windows that are visible now.
 QStringList visiblePages(const app::Registry& r);
 
+// A page built from a description alone, outside the textbook, shown and exposed.
+std::unique_ptr<page::PageWindow> showPage(const page::PageDesc& d);
+
+// Types the text into the widget one key at a time, any letters (Cyrillic included), as the
+// keyboard delivers them; a box without the focus is clicked first and typed into at its end.
+void type(QWidget* w, const QString& text);
+// Presses Backspace n times.
+void backspace(QWidget* w, int n = 1);
+
+// The control's background as 0xBBGGRR.
+std::uint32_t backOf(page::PageWindow* p, const QString& id);
+
 } // namespace testing

@@ -1,0 +1,52 @@
+#include "exercise/checkboxes.h"
+#include "exercise/look.h"
+#include "exercise/score.h"
+#include "exercise/verdict.h"
+#include "exercise/wire.h"
+#include "page/controls.h"
+#include <memory>
+
+namespace exercise {
+
+void bind(page::PageWindow& page, const CheckBoxes& item)
+{
+    Score* score = item.points > 0 ? &Score::of(page) : nullptr;
+    for (const VerdictBox& vb : item.boxes) {
+        auto* box = page.control<QAbstractButton>(vb.box);
+        auto* label = page.control<page::Label>(vb.label);
+        if (!box || !label)
+            continue;
+        const bool right = saysRight(label);
+        auto scored = std::make_shared<bool>(false);
+        QObject::connect(box, &QAbstractButton::clicked, box, [label, score, right, scored, points = item.points] {
+            label->setVisible(true);
+            if (!score)
+                return;
+            if (!right)
+                score->take(points);
+            else if (!*scored)
+                score->add(points);
+            if (right)
+                *scored = true;
+        });
+    }
+}
+
+void checkBoxes(page::ControlRef frame, const CheckItem& it, int points)
+{
+    CheckBoxes item;
+    item.points = points;
+    const std::uint32_t back = backOfFrame(frame);
+    for (std::size_t k = 0; k < it.statements.size(); ++k) {
+        const Statement& s = it.statements[k];
+        const QString box = QStringLiteral("Check") + QString::number(it.firstBox + int(k));
+        frame.checkBox(box, it.left, s.top, it.width, s.height).caption(s.caption).back(back);
+        const QString label = verdictName(s.right, it.item, int(k) + 1);
+        verdictLabel(frame, label, s.labelLeft >= 0 ? s.labelLeft : it.labelLeft, s.labelTop >= 0 ? s.labelTop : s.top,
+                     s.right ? Verdict::Right : Verdict::Wrong);
+        item.boxes.push_back({box, label});
+    }
+    wire(frame.page(), std::move(item));
+}
+
+} // namespace exercise

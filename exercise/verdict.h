@@ -1,0 +1,28 @@
+#pragma once
+// Verdict labels: the words "правильно" and "неправильно" (on a few sheets "помилка") beside an
+// answer, hidden until the answer is judged.
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "page/desc.h"
+
+namespace exercise {
+
+enum class Verdict { Right, Wrong, Error };
+
+QString captionOf(Verdict v);       // "правильно", "неправильно", "помилка"
+std::uint32_t colourOf(Verdict v);  // blue for the right verdict, red for the others
+
+// The name the sheets give a verdict label: "p" or "n", the item number, the position in the item.
+QString verdictName(bool right, int item, int position);
+
+// A hidden verdict label in the sheets' look: bold 9.75 pt, blue or red, transparent; 255 high,
+// 1455 wide for "правильно" and 1575 for the others unless given.
+page::ControlRef verdictLabel(page::ControlRef frame, const QString& name, int left, int top, Verdict v,
+                              int width = 0, int height = 255);
+
+// Whether the label reads "правильно": a verdict is its caption, not its name.
+bool saysRight(const QWidget* label);
+
+} // namespace exercise
