@@ -35,14 +35,6 @@ void clickAt(QWidget* w, QPoint at)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void type(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text) {
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 void click(QWidget* w) { clickAt(w, w->rect().center()); }
 
 QWidget* find(page::PageWindow* p, const QString& id)

@@ -16,8 +16,6 @@ std::unique_ptr<app::Registry> textbook();
 void click(QWidget* w);
 // A left click at a point of w, delivered to whatever control lies there in front.
 void clickAt(QWidget* w, QPoint at);
-// Types the text into the focused control key by key (any letters, Cyrillic included).
-void type(QWidget* w, const QString& text);
 
 // The control with this id on the page; fails the test when missing.
 QWidget* find(page::PageWindow* p, const QString& id);
