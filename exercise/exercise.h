@@ -9,6 +9,10 @@
 //                 OptionItem{item, array, left, tops, captions, key, labelLeft}, choice, points).
 //                 The exclusive group is the frame (the toolkit's grouping by parent). A set's
 //                 click is an option becoming chosen; it keeps a "clicked before" flag only.
+//   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
+//                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
+//                 choice disables the others for good; only the right button scores, a wrong one
+//                 never costs.
 //   checkboxes.h  CheckBoxes {boxes with their labels, points, BoxScoring}; checkBoxes(frame,
 //                 CheckItem{item, firstBox, left, width, labelLeft, statements}, points).
 //   plusgrid.h    PlusGrid {rows, keys, PlusCheck, PlusLock, points}; plusGrid(frame, GridTable)
@@ -31,5 +35,6 @@
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
 #include "exercise/score.h"
+#include "exercise/threebuttons.h"
 #include "exercise/verdict.h"
 #include "exercise/wire.h"

@@ -92,12 +92,12 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
     const int width = it.width > 0 ? it.width : it.labelLeft - it.left - 120;
     const std::uint32_t back = backOfFrame(frame);
     for (std::size_t i = 0; i < it.tops.size(); ++i) {
-        const int index = int(i);
+        const int index = i < it.indexes.size() ? it.indexes[i] : int(i);
         frame.option(it.array + u'(' + QString::number(index) + u')', it.left, it.tops[i], width, it.height)
-            .caption(it.captions.value(index))
+            .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;
-        const QString name = verdictName(right, it.item, index + 1);
+        const QString name = verdictName(right, it.item, int(i) + 1);
         const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
         verdictLabel(frame, name, it.labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
         set.labels.push_back({index, name});
