@@ -93,7 +93,8 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
     const std::uint32_t back = backOfFrame(frame);
     for (std::size_t i = 0; i < it.tops.size(); ++i) {
         const int index = i < it.indexes.size() ? it.indexes[i] : int(i);
-        frame.option(it.array + u'(' + QString::number(index) + u')', it.left, it.tops[i], width, it.height)
+        const int height = i < it.heights.size() ? it.heights[i] : it.height;
+        frame.option(it.array + u'(' + QString::number(index) + u')', it.left, it.tops[i], width, height)
             .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;

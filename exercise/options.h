@@ -47,6 +47,7 @@ struct OptionItem {
     std::vector<int> labelTops = {};  // the options' Tops unless given
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
+    std::vector<int> heights = {};    // per option where a caption needs more than the height
     std::vector<int> indexes = {};    // the options' Index values, top to bottom; 0 upwards unless given
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);

@@ -6,22 +6,27 @@ namespace exercise {
 page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
 {
     auto f = d.frame(QStringLiteral("Frame1"), s.frame.left, s.frame.top, s.frame.width, s.frame.height).back(s.back);
-    taskLabel(f, QString(), s.headingAt.left, s.headingAt.top, s.headingAt.width, s.headingAt.height,
-              s.heading);
+    taskLabel(f, s.headingName, s.headingAt.left, s.headingAt.top, s.headingAt.width, s.headingAt.height,
+              s.heading, s.headingFore);
     d.vscroll(QStringLiteral("VScroll1"), s.scroll.left, s.scroll.top, s.scroll.width, s.scroll.height)
         .max(s.scrollMax)
         .steps(1000, 1000)
         .moves(QStringLiteral("Frame1"));
     if (s.stripWidth > 0) {
         // Two unstretched 402 x 22 banners side by side, meeting with an overlap in the middle.
-        auto strip = d.frame(QStringLiteral("Frame3"), 0, 0, s.stripWidth, 375).back(s.back);
-        strip.image(QString(), 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
-        strip.image(QString(), s.stripWidth - 6030, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        auto strip = d.frame(s.stripName, 0, 0, s.stripWidth, 375).back(s.back).caption(s.stripCaption);
+        const int right = s.stripRightLeft >= 0 ? s.stripRightLeft : s.stripWidth - 6030;
+        strip.image(s.stripLeftName, 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        strip.image(s.stripRightName, right, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
     }
-    auto bar = d.frame(QStringLiteral("Frame2"), s.bar.left, s.bar.top, s.bar.width, s.bar.height).back(s.back);
-    bar.image(QString(), 0, 0, s.bar.width, s.bar.height).picture(QStringLiteral("banner_585x41")).stretch();
+    auto bar = d.frame(s.barName, s.bar.left, s.bar.top, s.bar.width, s.bar.height).back(s.back);
+    if (s.barPictureWidth >= 0)
+        bar.image(s.barPicture, 0, 0, s.barPictureWidth > 0 ? s.barPictureWidth : s.bar.width,
+                  s.barPictureHeight > 0 ? s.barPictureHeight : s.bar.height)
+            .picture(QStringLiteral("banner_585x41"))
+            .stretch();
     for (const NavButton& b : s.buttons)
-        bar.button(b.name, b.left, s.buttonTop, b.width, 375).caption(b.caption).back(0x0000FF00).link(b.target);
+        bar.button(b.name, b.left, s.buttonTop, b.width, 375).caption(b.caption).back(s.buttonBack).link(b.target);
     return f;
 }
 

@@ -27,6 +27,17 @@ struct SheetFrame {
     QString heading;         // the heading label's caption, bold 9.75 pt, transparent
     Place headingAt;
     std::uint32_t back = 0x0080C0FF;  // content frame and button bar
+    // Where a sheet names or places its parts otherwise.
+    QString headingName;              // a free name unless given
+    std::uint32_t headingFore = 0x00000000;
+    QString stripLeftName, stripRightName;  // the two banners of the top strip
+    int stripRightLeft = -1;                // the right banner's Left; flush right unless given
+    QString barPicture;                     // the banner behind the button bar
+    int barPictureWidth = 0;                // the bar's width unless given; < 0 for a bar without one
+    std::uint32_t buttonBack = 0x0000FF00;
+    QString stripName = QStringLiteral("Frame3"), stripCaption;
+    QString barName = QStringLiteral("Frame2");
+    int barPictureHeight = 0;               // the bar's height unless given
 };
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.
