@@ -4,32 +4,45 @@
 // binds controls the page placed itself (bind(page, spec), usually through wire(desc, spec)).
 //
 //   look.h        colours and fonts; taskLabel, answerBox, checkButton.
-//   verdict.h     Verdict, verdictLabel(frame, name, left, top, verdict), saysRight(label).
+//   verdict.h     Verdict, verdictLabel(frame, name, left, top, verdict), saysRight(label),
+//                 verdictName(right, item, position, Naming::Short "p11" | Long "pr11"),
+//                 showVerdict(right, wrong, isRight).
 //   options.h     OptionSet {array, Index -> label, Choice::Free | LockOut, points}; optionSet(frame,
-//                 OptionItem{item, array, left, tops, captions, key, labelLeft}, choice, points).
-//                 The exclusive group is the frame (the toolkit's grouping by parent). A set's
-//                 click is an option becoming chosen; it keeps a "clicked before" flag only.
+//                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights,
+//                 indexes}, choice, points). The exclusive group is the frame (the toolkit's
+//                 grouping by parent). A set's click is an option becoming chosen; it keeps a
+//                 "clicked before" flag only.
 //   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
 //                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
 //                 choice disables the others for good; only the right button scores, a wrong one
 //                 never costs.
 //   checkboxes.h  CheckBoxes {boxes with their labels, points, BoxScoring}; checkBoxes(frame,
 //                 CheckItem{item, firstBox, left, width, labelLeft, statements}, points).
-//   plusgrid.h    PlusGrid {rows, keys, PlusCheck, PlusLock, points}; plusGrid(frame, GridTable)
-//                 draws the table, places Text<n> boxes and binds them.
+//   plusgrid.h    PlusGrid {rows, keys, PlusCheck, PlusLock, points, button}; plusGrid(frame, GridTable)
+//                 draws the table, places Text<n> boxes (or the page's boxNames) and binds them.
+//                 PlusCheck: Instant (with the red repaint), InstantNoRepaint (only a mark paints),
+//                 MarkedOnly (check button: disables the grid, paints the marks), Strict (check
+//                 button, or judgeGrid(grid) inside the graded check: key cells green or red, other
+//                 marks red). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
+//                 number of key cells, then the row disabled). strictCheck(page, grid).
 //   fillin.h      Answer {box, key, points, Compare}; FillIn {button, answers, reveal, label};
 //                 judge(page, answer); revealButton, answersLabel, workedExample, colourLegend.
+//   count.h       CountAnswer {box, key, reward, wrong, paintsBox, points}, compared exactly as
+//                 text; CountCheck {CountTrigger::Button | EveryEdit, button, answers};
+//                 judgeCounts(answers) inside the graded check; rewardLabel(...).
+//   wordtext.h    WordText {text labels, word labels, right, wrong}: a word label shows
+//                 "правильно", the text "неправильно"; wordLabel(..., covers).
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
 //                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel, steps);
 //                 judgeAnswers(answers) is the step for answer boxes left to the check.
 //   sheet.h       the test sheet's frame: top strip, content frame, page scroll, button bar.
 //
 // On a graded sheet a mechanism scores when its spec has points > 0: the page's Score is then
-// made with the first scored item. Where a later topic needs another rule (an instant check
-// without the red repaint, the marked-only or strict grid check, the edit lock or quota, a key
-// that also takes a capital, labelled fill-ins, count answers, click-the-word texts, check boxes
-// scored on their first click only), it joins the enum or Compare of its mechanism here.
+// made with the first scored item. Where a later topic needs another rule (the edit lock, a key
+// that also takes a capital, labelled fill-ins ...), it joins the enum or Compare of its
+// mechanism here.
 #include "exercise/checkboxes.h"
+#include "exercise/count.h"
 #include "exercise/fillin.h"
 #include "exercise/look.h"
 #include "exercise/options.h"
@@ -38,3 +51,4 @@
 #include "exercise/threebuttons.h"
 #include "exercise/verdict.h"
 #include "exercise/wire.h"
+#include "exercise/wordtext.h"

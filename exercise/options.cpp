@@ -98,7 +98,7 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
             .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;
-        const QString name = verdictName(right, it.item, int(i) + 1);
+        const QString name = verdictName(right, it.item, int(i) + 1, it.naming);
         const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
         verdictLabel(frame, name, it.labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
         set.labels.push_back({index, name});

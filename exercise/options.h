@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/verdict.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
 
@@ -47,6 +48,7 @@ struct OptionItem {
     std::vector<int> labelTops = {};  // the options' Tops unless given
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
+    Naming naming = Naming::Short;    // of the verdict labels
     std::vector<int> heights = {};    // per option where a caption needs more than the height
     std::vector<int> indexes = {};    // the options' Index values, top to bottom; 0 upwards unless given
 };

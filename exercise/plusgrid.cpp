@@ -11,58 +11,154 @@ namespace exercise {
 
 namespace {
 
-void instantCheck(QLineEdit* box, bool key)
+bool marked(const QLineEdit* box) { return box->text() == kMark; }
+
+// The instant plus check on one box; without the red repaint only a mark paints.
+void instantCheck(QLineEdit* box, bool key, bool redRepaint)
 {
-    const bool marked = box->text() == kMark;
-    if (key)
-        page::setBack(box, marked ? page::kRight : page::kWrong);
-    else if (marked)
+    if (marked(box))
+        page::setBack(box, key ? page::kRight : page::kWrong);
+    else if (key && redRepaint)
         page::setBack(box, page::kWrong);
 }
 
 void rowLockOut(QLineEdit* box, const std::vector<QLineEdit*>& row)
 {
-    if (box->text() != kMark)
+    if (!marked(box))
         return;
     for (QLineEdit* other : row)
         if (other != box)
             other->setEnabled(false);
 }
 
+struct Box {
+    QLineEdit* box;
+    bool key;
+};
+
+// The grid's boxes found on the page, row by row.
+std::vector<std::vector<Box>> boxesOf(page::PageWindow& page, const PlusGrid& grid)
+{
+    std::vector<std::vector<Box>> rows;
+    for (const QStringList& ids : grid.rows) {
+        std::vector<Box> row;
+        for (const QString& id : ids)
+            if (auto* box = page.control<QLineEdit>(id))
+                row.push_back({box, grid.keys.contains(id)});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void markedOnlyCheck(const std::vector<std::vector<Box>>& rows)
+{
+    for (const auto& row : rows)
+        for (const Box& b : row) {
+            b.box->setEnabled(false);
+            if (marked(b.box))
+                page::setBack(b.box, b.key ? page::kRight : page::kWrong);
+        }
+}
+
+int strictCheck(const std::vector<std::vector<Box>>& rows)
+{
+    for (const auto& row : rows)
+        for (const Box& b : row)
+            if (!b.key && marked(b.box))
+                page::setBack(b.box, page::kWrong);
+    int right = 0;
+    for (const auto& row : rows)
+        for (const Box& b : row)
+            if (b.key) {
+                page::setBack(b.box, marked(b.box) ? page::kRight : page::kWrong);
+                right += marked(b.box) ? 1 : 0;
+            }
+    return right;
+}
+
+// What a change of one box's text does: the instant check, a key cell's points, the lock rule.
+struct Change {
+    QLineEdit* box;
+    bool key;
+    std::vector<QLineEdit*> row;
+    std::shared_ptr<const PlusGrid> grid;  // the rules, shared by the grid's boxes
+    Score* score;
+    std::shared_ptr<int> edits;  // the row's edit counter
+    int quota;
+    bool scored = false;
+
+    void operator()()
+    {
+        const bool instant = grid->check == PlusCheck::Instant || grid->check == PlusCheck::InstantNoRepaint;
+        if (instant) {
+            instantCheck(box, key, grid->check == PlusCheck::Instant);
+            if (score && key && !scored && marked(box)) {
+                score->add(grid->points);
+                scored = true;
+            }
+        }
+        switch (grid->lock) {
+        case PlusLock::None: break;
+        case PlusLock::RowLockOut: rowLockOut(box, row); break;
+        case PlusLock::EditQuota:
+            if (quota > 0 && ++*edits == quota)
+                for (QLineEdit* b : row)
+                    b->setEnabled(false);
+            break;
+        }
+    }
+};
+
 } // namespace
 
 void bind(page::PageWindow& page, const PlusGrid& grid)
 {
-    Score* score = grid.points > 0 ? &Score::of(page) : nullptr;
-    for (const QStringList& ids : grid.rows) {
-        std::vector<QLineEdit*> row;
-        for (const QString& id : ids)
-            if (auto* box = page.control<QLineEdit>(id))
-                row.push_back(box);
-        for (QLineEdit* box : row) {
-            const bool key = grid.keys.contains(box->objectName());
-            auto scored = std::make_shared<bool>(false);
-            QObject::connect(box, &QLineEdit::textChanged, box,
-                             [box, key, row, score, scored, check = grid.check, lock = grid.lock, points = grid.points] {
-                switch (check) {
-                case PlusCheck::Instant: instantCheck(box, key); break;
-                }
-                switch (lock) {
-                case PlusLock::RowLockOut: rowLockOut(box, row); break;
-                }
-                if (score && key && !*scored && box->text() == kMark) {
-                    score->add(points);
-                    *scored = true;
-                }
+    auto rules = std::make_shared<const PlusGrid>(grid);
+    const auto rows = boxesOf(page, grid);
+    if (!grid.button.isEmpty()) {
+        if (QWidget* button = page.control(grid.button))
+            page::onClick(button, [rows, rules] {
+                if (rules->check == PlusCheck::MarkedOnly)
+                    markedOnlyCheck(rows);
+                else if (rules->check == PlusCheck::Strict)
+                    strictCheck(rows);
             });
+    }
+    const bool instant = grid.check == PlusCheck::Instant || grid.check == PlusCheck::InstantNoRepaint;
+    if (!instant && grid.lock == PlusLock::None)
+        return;
+    Score* score = instant && grid.points > 0 ? &Score::of(page) : nullptr;
+    for (const auto& boxes : rows) {
+        std::vector<QLineEdit*> row;
+        int quota = 0;
+        for (const Box& b : boxes) {
+            row.push_back(b.box);
+            quota += b.key ? 1 : 0;
+        }
+        auto edits = std::make_shared<int>(0);
+        for (const Box& b : boxes) {
+            auto change = std::make_shared<Change>(Change{b.box, b.key, row, rules, score, edits, quota});
+            QObject::connect(b.box, &QLineEdit::textChanged, b.box, [change] { (*change)(); });
         }
     }
+}
+
+int strictCheck(page::PageWindow& page, const PlusGrid& grid) { return strictCheck(boxesOf(page, grid)); }
+
+Step judgeGrid(PlusGrid grid)
+{
+    return [grid = std::move(grid)](page::PageWindow& page, Score& score) {
+        score.add(strictCheck(page, grid) * grid.points);
+    };
 }
 
 PlusGrid plusGrid(page::ControlRef frame, const GridTable& t, int points)
 {
     PlusGrid grid;
     grid.points = points;
+    grid.check = t.check;
+    grid.lock = t.lock;
+    grid.button = t.button;
     const int rows = int(t.rowHeads.size()), cols = int(t.colHeads.size());
     const int right = t.left + t.across * (cols + 1), bottom = t.top + t.down * (rows + 1);
     for (int r = 0; r <= rows + 1; ++r)
@@ -73,7 +169,7 @@ PlusGrid plusGrid(page::ControlRef frame, const GridTable& t, int points)
     const auto head = [&](const QString& name, int l, int top, const QString& caption) {
         frame.label(name, l, top, t.headWidth, t.headHeight)
             .caption(caption)
-            .fore(kBlue)
+            .fore(t.headFore)
             .font(heading.name, heading.points, heading.style)
             .centred()
             .transparent();
@@ -86,7 +182,7 @@ PlusGrid plusGrid(page::ControlRef frame, const GridTable& t, int points)
         head(t.rowHeadNames.value(r), t.left + 120, top, t.rowHeads[r]);
         QStringList row;
         for (int c = 0; c < cols; ++c, ++n) {
-            const QString id = QStringLiteral("Text") + QString::number(n);
+            const QString id = r < int(t.boxNames.size()) ? t.boxNames[r].value(c) : QStringLiteral("Text") + QString::number(n);
             frame.textBox(id, t.left + t.across * (c + 1) + 120, top, t.boxWidth, t.boxHeight);
             row << id;
             if (r < int(t.keys.size()) && std::find(t.keys[r].begin(), t.keys[r].end(), c + 1) != t.keys[r].end())

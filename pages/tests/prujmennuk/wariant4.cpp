@@ -159,7 +159,9 @@ PageDesc wariant4Prujmennuk()
     f.label(u"Label60"_s, kOptionLeft, top, 9615, 1935).caption(kCountText).font(u"MS Sans Serif"_s, 9.75).transparent();
     top += 2040;
     f.textBox(u"Text46"_s, kOptionLeft, top, 615, 375).font(u"MS Sans Serif"_s, 12, Bold).centred();
-    // count answer Text46 "13", reward p101, n101: bound after the count mechanism lands
+    rewardLabel(f, u"p101"_s, 1440, top + 60, 4095, 255, u"Ярина Зорелинська"_s, kBlue);
+    verdictLabel(f, u"n101"_s, 1440, top + 60, Verdict::Wrong);
+    const CountAnswer count{u"Text46"_s, u"13"_s, u"p101"_s, u"n101"_s, false, 2};
 
     // The graded check and its result panel.
     ResultPanel panel;
@@ -185,7 +187,8 @@ PageDesc wariant4Prujmennuk()
     panel.gradeBox = u"Label66"_s;
     panel.gradeAt = {6480, 37920, 615, 495};
     panel.boxPoints = 12;
-    gradedCheck(f, panel, {judgeAnswers(spellings)});
+    gradedCheck(f, panel, {judgeCounts({count}), judgeAnswers(spellings)});
+    at(u"Label63"_s).font(boldFont().name, 9.75, Bold);
     return d;
 }
 

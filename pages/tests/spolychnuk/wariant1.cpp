@@ -112,7 +112,10 @@ PageDesc wariant1Spolychnuk()
     taskLabel(f, u"Label12"_s, kLeft, 22320, 9255, 495,
               u"1) Скільки  сполучників вжито у тексті? Якщо ви правильно напишете, то прочитаєте прислів'я"_s);
     f.textBox(u"Text1"_s, kLeft, 22860, 495, 375).font(boldFont().name, 12, Bold);
-    // count answer Text1 "4", reward p91, n91: bound after the count mechanism lands
+    rewardLabel(f, u"p91"_s, 1200, 22920, 8535, 255, u"Брехливий чоловік - як вугілля: хоч не спалить, то очорнить."_s,
+                kBlue);
+    verdictLabel(f, u"n91"_s, 1200, 22920, Verdict::Wrong);
+    const CountAnswer count{u"Text1"_s, u"4"_s, u"p91"_s, u"n91"_s, true, 3};
     taskLabel(f, u"Label13"_s, kLeft, 23400, 9255, 255, u"2) Усі сполучники у тексті:"_s);
     threeButtons(f, {{u"Option7"_s, u"Option8"_s, u"Option9"_s}, {u"p921"_s, u"n922"_s, u"n923"_s},
                      {u"прості;"_s, u"складні;"_s, u"складені."_s}, 0, kLeft, {23760, 24120, 24480}, 0, 255,
@@ -132,6 +135,7 @@ PageDesc wariant1Spolychnuk()
     grid.colHeadNames = {u"Label35"_s, u"Label34"_s, u"Label31"_s, u"Label29"_s, u"Label27"_s};
     grid.keys = {{3}, {2}, {1}, {5}};
     grid.firstBox = 2;
+    grid.check = PlusCheck::Strict;
     const PlusGrid marks = plusGrid(f, grid, 3);
 
     // Item 10: four sentences to write with their commas right.
@@ -177,7 +181,7 @@ PageDesc wariant1Spolychnuk()
     panel.gradeBox = u"Label26"_s;
     panel.gradeAt = {5640, 34800, 615, 495};
     panel.boxPoints = 12;
-    gradedCheck(f, panel, {judgeAnswers(answers)});
+    gradedCheck(f, panel, {judgeCounts({count}), judgeAnswers(answers), judgeGrid(marks)});
     ControlRef(&d, d.find(u"Command6"_s)).font(boldFont().name, 9.75, Bold);
     return d;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Click-the-word texts: the pupil finds the words of a kind in a text by clicking them. The text is
+// one or more clickable text labels; each target word (or short run of the text holding one target)
+// is a word label lying in front of the text, exactly over its words. A click on a word label
+// shows the item's "правильно" label and hides its "неправильно" label; a click anywhere else on
+// the text does the opposite. No lock, no count: the last click decides.
+//
+// A word label takes clicks over its whole rectangle, also where it is transparent. Either it
+// covers the words of a full text with its own copy on the frame's colour, or the text leaves
+// blanks where the targets stand and the word label is transparent. Word labels are placed after
+// the text labels, so that they lie in front.
+#include <QString>
+#include <QStringList>
+
+#include "page/desc.h"
+#include "page/pagewindow.h"
+
+namespace exercise {
+
+struct WordText {
+    QStringList texts;  // the text labels
+    QStringList words;  // the word labels
+    QString right, wrong;  // the item's two verdict labels
+};
+void bind(page::PageWindow& page, const WordText& item);
+
+// A word label in the sheets' look, bold 9.75 pt: opaque on the frame's colour where it covers its
+// words of a full text, transparent over the blanks a text leaves for it. (A text label is a task label.)
+page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,
+                           const QString& caption, bool covers, std::uint32_t fore = 0x00000000);
+
+} // namespace exercise

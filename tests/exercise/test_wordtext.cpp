@@ -1,0 +1,73 @@
+// Click-the-word texts: a click on a target word says "правильно", a click anywhere else on the
+// text "неправильно"; the last click decides.
+#include "exercise/exercise.h"
+#include "page/units.h"
+#include "tests/support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Label1 leaves blanks where its target "Оксано" stands, under the transparent word label Label3;
+// Label2 holds its whole line, its target "друже" covered by the opaque word label Label4.
+page::PageDesc fixture()
+{
+    page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
+    auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
+    exercise::taskLabel(f, u"Label1"_s, 240, 240, 6000, 255, u"Ходи сюди,           , подивись на сад."_s);
+    exercise::taskLabel(f, u"Label2"_s, 240, 600, 6000, 255, u"Дякую тобі, друже, за допомогу."_s);
+    exercise::wordLabel(f, u"Label3"_s, 1440, 240, 1200, 255, u"  Оксано  "_s, false);
+    exercise::wordLabel(f, u"Label4"_s, 1725, 600, 690, 255, u"друже"_s, true);
+    exercise::verdictLabel(f, u"p8"_s, 240, 1200, exercise::Verdict::Right);
+    exercise::verdictLabel(f, u"n8"_s, 240, 1200, exercise::Verdict::Wrong);
+    exercise::wire(d, exercise::WordText{{u"Label1"_s, u"Label2"_s}, {u"Label3"_s, u"Label4"_s}, u"p8"_s, u"n8"_s});
+    return d;
+}
+
+// A click at a point of the frame, given in twips, reaching whatever lies there in front.
+void clickAt(page::PageWindow* p, int left, int top)
+{
+    testing::clickAt(testing::find(p, u"Frame1"_s), QPoint(page::px(left), page::px(top)));
+}
+
+QString shown(page::PageWindow* p)
+{
+    const bool right = testing::find(p, u"p8"_s)->isVisible();
+    const bool wrong = testing::find(p, u"n8"_s)->isVisible();
+    return right && wrong ? u"both"_s : right ? u"правильно"_s : wrong ? u"неправильно"_s : u"none"_s;
+}
+
+} // namespace
+
+class WordText : public QObject {
+    Q_OBJECT
+private slots:
+    void clicks_data()
+    {
+        QTest::addColumn<QList<QPoint>>("clicks");
+        QTest::addColumn<QString>("after");
+        const QPoint textStart(300, 360), blankOfText(5600, 300), otherWord(5000, 700);
+        const QPoint wordMiddle(2040, 360), wordCorner(1450, 250), coveredWord(2000, 700);
+        QTest::newRow("nothing yet") << QList<QPoint>{} << u"none"_s;
+        QTest::newRow("the text first") << QList<QPoint>{textStart} << u"неправильно"_s;
+        QTest::newRow("then a target") << QList<QPoint>{textStart, wordMiddle} << u"правильно"_s;
+        QTest::newRow("then the text again") << QList<QPoint>{textStart, wordMiddle, blankOfText} << u"неправильно"_s;
+        QTest::newRow("a word label's transparent corner") << QList<QPoint>{textStart, wordCorner} << u"правильно"_s;
+        QTest::newRow("a covering word label") << QList<QPoint>{coveredWord} << u"правильно"_s;
+        QTest::newRow("a word that is no target") << QList<QPoint>{coveredWord, otherWord} << u"неправильно"_s;
+        QTest::newRow("every target twice") << QList<QPoint>{wordMiddle, coveredWord, wordCorner, coveredWord}
+                                            << u"правильно"_s;
+    }
+    void clicks()
+    {
+        QFETCH(QList<QPoint>, clicks);
+        QFETCH(QString, after);
+        auto p = testing::showPage(fixture());
+        for (const QPoint& at : clicks)
+            clickAt(p.get(), at.x(), at.y());
+        QCOMPARE(shown(p.get()), after);
+    }
+};
+
+QTEST_MAIN(WordText)
+#include "test_wordtext.moc"
