@@ -156,8 +156,8 @@ PageDesc wariant4Prujmennuk()
               u"10. Прочитайте речення, підрахуйте прийменники. Якщо ви правильно напишете кількість, то прочитаєте "
               u"ім'я та прізвище відомої  поетеси сучасної літератури."_s);
     top += 840;
-    f.label(u"Label60"_s, kOptionLeft, top, 9615, 1935).caption(kCountText).font(u"MS Sans Serif"_s, 9.75).transparent();
-    top += 2040;
+    f.label(u"Label60"_s, kOptionLeft, top, 9615, 1335).caption(kCountText).font(u"MS Sans Serif"_s, 9.75).transparent();
+    top += 1440;
     f.textBox(u"Text46"_s, kOptionLeft, top, 615, 375).font(u"MS Sans Serif"_s, 12, Bold).centred();
     rewardLabel(f, u"p101"_s, 1440, top + 60, 4095, 255, u"Ярина Зорелинська"_s, kBlue);
     verdictLabel(f, u"n101"_s, 1440, top + 60, Verdict::Wrong);
