@@ -17,17 +17,26 @@ void bind(page::PageWindow& page, const CheckBoxes& item)
         if (!box || !label)
             continue;
         const bool right = saysRight(label);
-        auto scored = std::make_shared<bool>(false);
-        QObject::connect(box, &QAbstractButton::clicked, box, [label, score, right, scored, points = item.points] {
+        auto clickedBefore = std::make_shared<bool>(false);
+        QObject::connect(box, &QAbstractButton::clicked, box,
+                         [label, score, right, clickedBefore, points = item.points, scoring = item.scoring] {
             label->setVisible(true);
             if (!score)
                 return;
-            if (!right)
-                score->take(points);
-            else if (!*scored)
-                score->add(points);
-            if (right)
-                *scored = true;
+            const bool first = !*clickedBefore;
+            *clickedBefore = true;
+            switch (scoring) {
+            case BoxScoring::RightOnceWrongEvery:
+                if (!right)
+                    score->take(points);
+                else if (first)
+                    score->add(points);
+                break;
+            case BoxScoring::FirstClickOnly:
+                if (first)
+                    right ? score->add(points) : score->take(points);
+                break;
+            }
         });
     }
 }
@@ -36,6 +45,7 @@ void checkBoxes(page::ControlRef frame, const CheckItem& it, int points)
 {
     CheckBoxes item;
     item.points = points;
+    item.scoring = it.scoring;
     const std::uint32_t back = backOfFrame(frame);
     for (std::size_t k = 0; k < it.statements.size(); ++k) {
         const Statement& s = it.statements[k];

@@ -15,6 +15,9 @@ enum class BoxScoring {
     // A right statement adds its points on its first click only; a wrong one takes them off on
     // every click, never below 0 (unticking a wrong box costs again).
     RightOnceWrongEvery,
+    // Every box changes the score on its first click only: a right one adds its points, a wrong
+    // one takes them off, never below 0; later clicks, ticking or unticking, leave it alone.
+    FirstClickOnly,
 };
 
 struct VerdictBox {
@@ -46,6 +49,7 @@ struct CheckItem {
     int left = 0, width = 0;
     int labelLeft = 0;
     std::vector<Statement> statements;
+    BoxScoring scoring = BoxScoring::RightOnceWrongEvery;
 };
 void checkBoxes(page::ControlRef frame, const CheckItem& item, int points = 0);
 

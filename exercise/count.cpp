@@ -5,6 +5,7 @@
 #include "exercise/wire.h"
 #include "page/controls.h"
 #include "page/units.h"
+#include <memory>
 
 namespace exercise {
 
@@ -24,16 +25,31 @@ void bind(page::PageWindow& page, const CountCheck& check)
 {
     switch (check.trigger) {
     case CountTrigger::Button:
+    case CountTrigger::LockingButton:
         if (QWidget* button = page.control(check.button))
-            page::onClick(button, [&page, answers = check.answers] {
+            page::onClick(button, [&page, answers = check.answers, locks = check.trigger == CountTrigger::LockingButton] {
+                if (locks)
+                    for (const CountAnswer& a : answers)
+                        if (QWidget* box = page.control(a.box))
+                            box->setEnabled(false);
                 for (const CountAnswer& a : answers)
                     judge(page, a);
             });
         break;
     case CountTrigger::EveryEdit:
-        for (const CountAnswer& a : check.answers)
-            if (auto* box = page.control<QLineEdit>(a.box))
-                QObject::connect(box, &QLineEdit::textChanged, box, [&page, a] { judge(page, a); });
+        for (const CountAnswer& a : check.answers) {
+            auto* box = page.control<QLineEdit>(a.box);
+            if (!box)
+                continue;
+            Score* score = a.points > 0 ? &Score::of(page) : nullptr;
+            auto scored = std::make_shared<bool>(false);
+            QObject::connect(box, &QLineEdit::textChanged, box, [&page, a, score, scored] {
+                if (judge(page, a) && score && !*scored) {
+                    score->add(a.points);
+                    *scored = true;
+                }
+            });
+        }
         break;
     }
 }

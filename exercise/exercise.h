@@ -16,20 +16,26 @@
 //                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
 //                 choice disables the others for good; only the right button scores, a wrong one
 //                 never costs.
-//   checkboxes.h  CheckBoxes {boxes with their labels, points, BoxScoring}; checkBoxes(frame,
-//                 CheckItem{item, firstBox, left, width, labelLeft, statements}, points).
+//   checkboxes.h  CheckBoxes {boxes with their labels, points, BoxScoring: RightOnceWrongEvery |
+//                 FirstClickOnly}; checkBoxes(frame, CheckItem{item, firstBox, left, width,
+//                 labelLeft, statements, scoring}, points).
 //   plusgrid.h    PlusGrid {rows, keys, PlusCheck, PlusLock, points, button}; plusGrid(frame, GridTable)
 //                 draws the table, places Text<n> boxes (or the page's boxNames) and binds them.
 //                 PlusCheck: Instant (with the red repaint), InstantNoRepaint (only a mark paints),
 //                 MarkedOnly (check button: disables the grid, paints the marks), Strict (check
 //                 button, or judgeGrid(grid) inside the graded check: key cells green or red, other
-//                 marks red). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
-//                 number of key cells, then the row disabled). strictCheck(page, grid).
-//   fillin.h      Answer {box, key, points, Compare}; FillIn {button, answers, reveal, label};
+//                 marks red), MarksOnly (inside the graded check: only the marks painted and
+//                 disabled). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
+//                 number of key cells, then the row disabled), EditLock (a row's first edit disables
+//                 the rest of it). strictCheck(page, grid); markPenalty(boxes) for the graded check.
+//   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
+//                 reveal, label};
 //                 judge(page, answer); revealButton, answersLabel, workedExample, colourLegend.
 //   count.h       CountAnswer {box, key, reward, wrong, paintsBox, points}, compared exactly as
-//                 text; CountCheck {CountTrigger::Button | EveryEdit, button, answers};
-//                 judgeCounts(answers) inside the graded check; rewardLabel(...).
+//                 text; CountCheck {CountTrigger::Button | EveryEdit | LockingButton, button,
+//                 answers}; judgeCounts(answers) inside the graded check; rewardLabel(...). A
+//                 labelled fill-in (LabelledBox, LabelledFillIn) is the same over words, with a
+//                 "правильно" label in the reward's place; a live box on a graded sheet scores once.
 //   wordtext.h    WordText {text labels, word labels, right, wrong}: a word label shows
 //                 "правильно", the text "неправильно"; wordLabel(..., covers).
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
@@ -38,9 +44,8 @@
 //   sheet.h       the test sheet's frame: top strip, content frame, page scroll, button bar.
 //
 // On a graded sheet a mechanism scores when its spec has points > 0: the page's Score is then
-// made with the first scored item. Where a later topic needs another rule (the edit lock, a key
-// that also takes a capital, labelled fill-ins ...), it joins the enum or Compare of its
-// mechanism here.
+// made with the first scored item. Where a later topic needs another rule, it joins the enum or
+// Compare of its mechanism here.
 #include "exercise/checkboxes.h"
 #include "exercise/count.h"
 #include "exercise/fillin.h"

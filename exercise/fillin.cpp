@@ -8,6 +8,15 @@ namespace exercise {
 
 bool exact(const QString& text, const QString& key) { return text == key; }
 
+bool eitherCase(const QString& text, const QString& key)
+{
+    if (text == key)
+        return true;
+    if (key.isEmpty())
+        return false;
+    return text == key.left(1).toUpper() + key.mid(1);
+}
+
 bool judge(page::PageWindow& page, const Answer& answer)
 {
     auto* box = page.control<QLineEdit>(answer.box);

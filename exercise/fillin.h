@@ -17,6 +17,9 @@ namespace exercise {
 // accept a second form (a capital first letter); they bring their own comparison.
 using Compare = bool (*)(const QString& text, const QString& key);
 bool exact(const QString& text, const QString& key);
+// The either-case key: the key as written, in small letters, or the same with a capital first
+// letter; no other form (all capitals, a capital elsewhere, a blank before or after) is right.
+bool eitherCase(const QString& text, const QString& key);
 
 struct Answer {
     QString box;

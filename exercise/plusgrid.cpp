@@ -76,6 +76,21 @@ int strictCheck(const std::vector<std::vector<Box>>& rows)
     return right;
 }
 
+// The marks only: marked boxes painted and disabled, key cells first; returns the marked key cells.
+int marksOnlyCheck(const std::vector<std::vector<Box>>& rows)
+{
+    int right = 0;
+    for (const bool keys : {true, false})
+        for (const auto& row : rows)
+            for (const Box& b : row)
+                if (b.key == keys && marked(b.box)) {
+                    page::setBack(b.box, b.key ? page::kRight : page::kWrong);
+                    b.box->setEnabled(false);
+                    right += b.key ? 1 : 0;
+                }
+    return right;
+}
+
 // What a change of one box's text does: the instant check, a key cell's points, the lock rule.
 struct Change {
     QLineEdit* box;
@@ -103,6 +118,11 @@ struct Change {
         case PlusLock::EditQuota:
             if (quota > 0 && ++*edits == quota)
                 for (QLineEdit* b : row)
+                    b->setEnabled(false);
+            break;
+        case PlusLock::EditLock:
+            for (QLineEdit* b : row)
+                if (b != box)
                     b->setEnabled(false);
             break;
         }
@@ -148,7 +168,24 @@ int strictCheck(page::PageWindow& page, const PlusGrid& grid) { return strictChe
 Step judgeGrid(PlusGrid grid)
 {
     return [grid = std::move(grid)](page::PageWindow& page, Score& score) {
-        score.add(strictCheck(page, grid) * grid.points);
+        const int right = grid.check == PlusCheck::MarksOnly ? marksOnlyCheck(boxesOf(page, grid))
+                                                             : strictCheck(page, grid);
+        score.add(right * grid.points);
+    };
+}
+
+Step markPenalty(QStringList boxes)
+{
+    return [boxes = std::move(boxes)](page::PageWindow& page, Score& score) {
+        for (const QString& id : boxes) {
+            auto* box = page.control<QLineEdit>(id);
+            if (!box)
+                continue;
+            if (marked(box))
+                page::setBack(box, page::kWrong);
+            if (page::backOf(box) == page::kWrong)
+                score.take(1);
+        }
     };
 }
 
@@ -160,13 +197,16 @@ PlusGrid plusGrid(page::ControlRef frame, const GridTable& t, int points)
     grid.lock = t.lock;
     grid.button = t.button;
     const int rows = int(t.rowHeads.size()), cols = int(t.colHeads.size());
-    const int right = t.left + t.across * (cols + 1), bottom = t.top + t.down * (rows + 1);
+    const int head = t.headAcross > 0 ? t.headAcross : t.across;
+    const auto colLeft = [&](int c) { return t.left + head + t.across * c; };  // column c from 0
+    const int right = colLeft(cols), bottom = t.top + t.down * (rows + 1);
     for (int r = 0; r <= rows + 1; ++r)
         frame.line(QString(), t.left, t.top + t.down * r, right, t.top + t.down * r);
-    for (int c = 0; c <= cols + 1; ++c)
-        frame.line(QString(), t.left + t.across * c, t.top, t.left + t.across * c, bottom);
-    const page::Font heading{QStringLiteral("MS Sans Serif"), 12, page::Bold};
-    const auto head = [&](const QString& name, int l, int top, const QString& caption) {
+    frame.line(QString(), t.left, t.top, t.left, bottom);
+    for (int c = 0; c <= cols; ++c)
+        frame.line(QString(), colLeft(c), t.top, colLeft(c), bottom);
+    const page::Font heading{QStringLiteral("MS Sans Serif"), t.headPoints, page::Bold};
+    const auto headLabel = [&](const QString& name, int l, int top, const QString& caption) {
         frame.label(name, l, top, t.headWidth, t.headHeight)
             .caption(caption)
             .fore(t.headFore)
@@ -175,15 +215,15 @@ PlusGrid plusGrid(page::ControlRef frame, const GridTable& t, int points)
             .transparent();
     };
     for (int c = 0; c < cols; ++c)
-        head(t.colHeadNames.value(c), t.left + t.across * (c + 1) + 120, t.top + 120, t.colHeads[c]);
+        headLabel(t.colHeadNames.value(c), colLeft(c) + 120, t.top + 120, t.colHeads[c]);
     int n = t.firstBox;
     for (int r = 0; r < rows; ++r) {
         const int top = t.top + t.down * (r + 1) + 120;
-        head(t.rowHeadNames.value(r), t.left + 120, top, t.rowHeads[r]);
+        headLabel(t.rowHeadNames.value(r), t.left + 120, top, t.rowHeads[r]);
         QStringList row;
         for (int c = 0; c < cols; ++c, ++n) {
             const QString id = r < int(t.boxNames.size()) ? t.boxNames[r].value(c) : QStringLiteral("Text") + QString::number(n);
-            frame.textBox(id, t.left + t.across * (c + 1) + 120, top, t.boxWidth, t.boxHeight);
+            frame.textBox(id, colLeft(c) + 120, top, t.boxWidth, t.boxHeight);
             row << id;
             if (r < int(t.keys.size()) && std::find(t.keys[r].begin(), t.keys[r].end(), c + 1) != t.keys[r].end())
                 grid.keys << id;

@@ -36,6 +36,10 @@ enum class PlusCheck {
     // turns green when it holds the mark and red otherwise (empty too); any other box turns red when
     // it holds the mark and otherwise keeps its colour. It locks nothing and may run again.
     Strict,
+    // The marks only, judged inside the graded check: every box holding the mark is painted, green
+    // in a key cell (which adds the grid's points) and red elsewhere, and disabled; every other box,
+    // an unmarked key cell included, keeps its colour and stays enabled. Key cells are judged first.
+    MarksOnly,
 };
 
 // The lock rule a grid is given.
@@ -49,6 +53,10 @@ enum class PlusLock {
     // When the counter reaches the row's quota, its number of key cells, the whole row is disabled
     // for the rest of the run, the box just edited included; so the counter never passes the quota.
     EditQuota,
+    // Edit lock, one entry per row: the first change of any box of a row, whatever it leaves there
+    // (a mark, another character, a blank, an emptied box), disables the row's other boxes for the
+    // rest of the run; the edited box stays enabled. Rows lock independently of one another.
+    EditLock,
 };
 
 struct PlusGrid {
@@ -69,9 +77,14 @@ void bind(page::PageWindow& page, const PlusGrid& grid);
 // The strict grid check run once on the page's grid; returns the number of key cells that held the mark.
 int strictCheck(page::PageWindow& page, const PlusGrid& grid);
 
-// The graded check's step for a grid left to it: the strict check, and the grid's points for each
-// key cell that held the mark.
+// The graded check's step for a grid left to it: its check (strict or the marks only), and the
+// grid's points for each key cell that held the mark.
 Step judgeGrid(PlusGrid grid);
+
+// The mark penalty, a step of the graded check over boxes that are no key cells, in order: a box
+// holding the mark is painted red, and every box that is then red takes 1 point off the score
+// (never below 0, so a penalty that meets 0 is lost). The boxes stay editable.
+Step markPenalty(QStringList boxes);
 
 // A grid drawn as a table of thin lines with blue headings, its boxes "Text<n>" numbered from
 // firstBox row by row, left to right, each 120 in from its cell's left and top line; bound.
@@ -84,6 +97,8 @@ struct GridTable {
     int boxWidth = 375, boxHeight = 285;
     int headWidth = 375, headHeight = 255;
     int firstBox = 1;
+    int headAcross = 0;        // the heading column's width; across unless given
+    double headPoints = 12;    // the headings' bold type
     std::vector<QStringList> boxNames = {};  // per row, the boxes' ids where the page numbers them otherwise
     std::uint32_t headFore = kBlue;
     // The grid's rules: its check (with its check button, placed by the page) and its lock.

@@ -76,7 +76,7 @@ void gradedCheck(page::ControlRef frame, const ResultPanel& p, std::vector<Step>
             .hidden();
     };
     const auto label = [&](const QString& name, const Place& at, const QString& caption, std::uint32_t fore) {
-        text(name, at, caption, fore).transparent();
+        return text(name, at, caption, fore).transparent();
     };
     const auto box = [&](const QString& name, const Place& at) {
         frame.label(name, at.left, at.top, at.width, at.height)
@@ -96,9 +96,15 @@ void gradedCheck(page::ControlRef frame, const ResultPanel& p, std::vector<Step>
         .stretch()
         .border()
         .hidden();
-    label(p.opening, p.openingAt, p.openingCaption, kBlue);
+    auto opening = label(p.opening, p.openingAt, p.openingCaption, kBlue);
+    if (p.centredOpening)
+        opening.centred();
     box(p.scoreBox, p.scoreAt);
-    text(p.points, p.pointsAt, QStringLiteral("б."), kRed).back(backOfFrame(frame));
+    auto unit = text(p.points, p.pointsAt, QStringLiteral("б."), kRed).back(backOfFrame(frame));
+    if (p.unitPoints > 0)
+        unit.font(bold.name, p.unitPoints, page::Bold);
+    if (p.centredUnit)
+        unit.centred();
     label(p.tail, p.tailAt, p.tailCaption, kBlue);
     label(p.gradeLabel, p.gradeLabelAt, p.gradeCaption, kBlue);
     box(p.gradeBox, p.gradeAt);

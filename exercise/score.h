@@ -80,6 +80,8 @@ struct ResultPanel {
     QString gradeBox;
     Place gradeAt;
     double labelPoints = 12, boxPoints = 13.5;
+    double unitPoints = 0;  // "б." in the labels' size unless given
+    bool centredOpening = false, centredUnit = false;
 };
 void gradedCheck(page::ControlRef frame, const ResultPanel& panel, std::vector<Step> judge);
 

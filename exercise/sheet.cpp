@@ -15,18 +15,18 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
     if (s.stripWidth > 0) {
         // Two unstretched 402 x 22 banners side by side, meeting with an overlap in the middle.
         auto strip = d.frame(s.stripName, 0, 0, s.stripWidth, 375).back(s.back).caption(s.stripCaption);
-        const int right = s.stripRightLeft >= 0 ? s.stripRightLeft : s.stripWidth - 6030;
-        strip.image(s.stripLeftName, 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
-        strip.image(s.stripRightName, right, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        strip.image(s.stripBanners.value(0), 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        const int second = s.secondBannerLeft >= 0 ? s.secondBannerLeft : s.stripWidth - 6030;
+        strip.image(s.stripBanners.value(1), second, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
     }
     auto bar = d.frame(s.barName, s.bar.left, s.bar.top, s.bar.width, s.bar.height).back(s.back);
-    if (s.barPictureWidth >= 0)
-        bar.image(s.barPicture, 0, 0, s.barPictureWidth > 0 ? s.barPictureWidth : s.bar.width,
-                  s.barPictureHeight > 0 ? s.barPictureHeight : s.bar.height)
+    const Place banner = s.barPicture.width != 0 ? s.barPicture : Place{0, 0, s.bar.width, s.bar.height};
+    if (banner.width > 0)
+        bar.image(s.barBanner, banner.left, banner.top, banner.width, banner.height)
             .picture(QStringLiteral("banner_585x41"))
             .stretch();
     for (const NavButton& b : s.buttons)
-        bar.button(b.name, b.left, s.buttonTop, b.width, 375).caption(b.caption).back(s.buttonBack).link(b.target);
+        bar.button(b.name, b.left, s.buttonTop, b.width, s.buttonHeight).caption(b.caption).back(0x0000FF00).link(b.target);
     return f;
 }
 

@@ -3,6 +3,7 @@
 // it, the top strip with its two banners and the button bar with its navigation buttons; the top
 // strip, scroll bar and button bar lie in front of the content frame and do not move.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "exercise/score.h"
@@ -27,17 +28,20 @@ struct SheetFrame {
     QString heading;         // the heading label's caption, bold 9.75 pt, transparent
     Place headingAt;
     std::uint32_t back = 0x0080C0FF;  // content frame and button bar
-    // Where a sheet names or places its parts otherwise.
-    QString headingName;              // a free name unless given
+    // Where a sheet has its own: the names of the heading label, top strip and button bar, the
+    // heading's colour, the buttons' height, the second banner's Left in the top strip and the
+    // place of the banner in the bar (the whole bar when its width is 0, none when it is below 0).
+    QString headingName = {};
     std::uint32_t headingFore = 0x00000000;
-    QString stripLeftName, stripRightName;  // the two banners of the top strip
-    int stripRightLeft = -1;                // the right banner's Left; flush right unless given
-    QString barPicture;                     // the banner behind the button bar
-    int barPictureWidth = 0;                // the bar's width unless given; < 0 for a bar without one
-    std::uint32_t buttonBack = 0x0000FF00;
-    QString stripName = QStringLiteral("Frame3"), stripCaption;
-    QString barName = QStringLiteral("Frame2");
-    int barPictureHeight = 0;               // the bar's height unless given
+    QString stripName = QStringLiteral("Frame3"), barName = QStringLiteral("Frame2");
+    int buttonHeight = 375;
+    int secondBannerLeft = -1;  // flush with the strip's right edge unless given
+    Place barPicture = {};
+    // The names of the strip's two banners and of the bar's, and the strip's caption (covered by
+    // its banners), where the sheet has them.
+    QStringList stripBanners = {};
+    QString barBanner = {};
+    QString stripCaption = {};
 };
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.

@@ -48,6 +48,8 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
     case Kind::TextBox: {
         auto* t = new TextBox(parent);
         t->setText(c.caption);
+        if (c.align != Align::Left)
+            t->setAlignment((c.align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
         setColour(t, QPalette::Base, c.back.value_or(0x00FFFFFF));
         setColour(t, QPalette::Text, fore);
         w = t;

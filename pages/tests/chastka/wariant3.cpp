@@ -47,12 +47,11 @@ PageDesc wariant3Chastka()
     s.stripWidth = 10335;
     s.stripName = u"Frame2"_s;
     s.stripCaption = u"Frame2"_s;
-    s.stripLeftName = u"Image1"_s;
-    s.stripRightName = u"Image2(0)"_s;
-    s.stripRightLeft = 4320;
+    s.stripBanners = {u"Image1"_s, u"Image2(0)"_s};
+    s.secondBannerLeft = 4320;
     s.barName = u"Frame3"_s;
     s.bar = {0, 6840, 10575, 615};
-    s.barPictureWidth = -1;
+    s.barPicture = {0, 0, -1, 0};  // no banner
     s.buttonTop = 120;
     s.buttons = {{u"Command3"_s, u"Повернутися  "_s, 1800, 1575, u"Testu_chastka"_s},
                  {u"Command2"_s, u"Частка "_s, 4200, 1575, u"Chastka"_s},

@@ -60,6 +60,8 @@ int matching(ControlRef f, const Matching& m)
     grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
     grid.keys = m.keys;
     grid.firstBox = m.firstBox;
+    grid.check = PlusCheck::InstantNoRepaint;
+    grid.lock = PlusLock::EditLock;
     plusGrid(f, grid, 2);
     return top + 480 + 5 * 480;
 }
@@ -74,9 +76,8 @@ PageDesc wariant4Prujmennuk()
     s.scroll = {10620, 0, 375, 7215};
     s.scrollMax = 31767;
     s.bar = {0, 7200, 10995, 695};
-    s.barPicture = u"Image2(2)"_s;
-    s.barPictureWidth = 11295;
-    s.barPictureHeight = 735;
+    s.barBanner = u"Image2(2)"_s;
+    s.barPicture = {0, 0, 11295, 735};
     s.buttonTop = 120;
     s.buttons = {{u"Command4"_s, u"Повернутися "_s, 2160, 1335, u"Testu_prujmennuk"_s},
                  {u"Command1"_s, u"Прийменник"_s, 4200, 1335, u"Prujmennuk"_s},
@@ -187,8 +188,8 @@ PageDesc wariant4Prujmennuk()
     panel.gradeBox = u"Label66"_s;
     panel.gradeAt = {6480, 37920, 615, 495};
     panel.boxPoints = 12;
+    panel.unitPoints = 9.75;
     gradedCheck(f, panel, {judgeCounts({count}), judgeAnswers(spellings)});
-    at(u"Label63"_s).font(boldFont().name, 9.75, Bold);
     return d;
 }
 

@@ -34,12 +34,11 @@ PageDesc wariant1Spolychnuk()
     s.scroll = {9960, 360, 255, 6615};
     s.scrollMax = 31767;
     s.stripWidth = 10215;
-    s.stripLeftName = u"Image2(0)"_s;
-    s.stripRightName = u"Image2(1)"_s;
-    s.stripRightLeft = 4320;
+    s.stripBanners = {u"Image2(0)"_s, u"Image2(1)"_s};
+    s.secondBannerLeft = 4320;
     s.bar = {0, 6960, 10215, 735};
-    s.barPicture = u"Image2(2)"_s;
-    s.barPictureWidth = 11415;
+    s.barBanner = u"Image2(2)"_s;
+    s.barPicture = {0, 0, 11415, 735};
     s.buttonTop = 120;
     s.buttons = {{u"Command5"_s, u"Повернутися "_s, 1680, 1575, u"Testu_spolychnuk"_s},
                  {u"Command3"_s, u"Сполучник"_s, 3960, 1575, u"Spolychnuk"_s},

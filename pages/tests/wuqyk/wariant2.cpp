@@ -26,10 +26,9 @@ PageDesc wariant2Wuqyk()
     s.scroll = {10215, 375, 255, 6690};
     s.scrollMax = 32767;
     s.stripWidth = 10470;
-    s.stripLeftName = u"Image2(0)"_s;
-    s.stripRightName = u"Image2(1)"_s;
+    s.stripBanners = {u"Image2(0)"_s, u"Image2(1)"_s};
     s.bar = {0, 7065, 10470, 615};
-    s.barPicture = u"Image2(2)"_s;
+    s.barBanner = u"Image2(2)"_s;
     s.buttonTop = 120;
     s.buttons = {{u"Command3"_s, u"Повернутися"_s, 1800, 1575, u"Testu_Wuqyk"_s},
                  {u"Command1"_s, u"Вигук"_s, 4320, 1575, u"Wuqyk"_s},
