@@ -106,4 +106,14 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
     wire(frame.page(), std::move(set));
 }
 
+int stackFrom(OptionItem& it, int top, int count, int gap)
+{
+    it.tops.clear();
+    for (int i = 0; i < count; ++i) {
+        it.tops.push_back(top);
+        top += (std::size_t(i) < it.heights.size() ? it.heights[std::size_t(i)] : it.height) + gap;
+    }
+    return top;
+}
+
 } // namespace exercise

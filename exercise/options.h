@@ -54,4 +54,8 @@ struct OptionItem {
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 
+// Stacks the item's options down from top, each as high as its heights entry (or the item's
+// height) and gap below the one before; returns the Top a gap below the last.
+int stackFrom(OptionItem& item, int top, int count = 4, int gap = 105);
+
 } // namespace exercise

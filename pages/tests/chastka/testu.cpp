@@ -1,5 +1,6 @@
 // The particle test menu: four variant labels, the way back to the section and the contents.
 #include "app/registry.h"
+#include "pages/tests/menu.h"
 #include "pages/tests/chastka/chastka.h"
 
 using namespace page;
@@ -19,13 +20,12 @@ PageDesc testuChastka()
         .font(u"MS Sans Serif"_s, 9.75, Bold)
         .transparent();
     // "Контрольна робота" opens Wariant3_chastka and "Варіант 3" Wariant4_chastka.
-    const auto variant = [&](const QString& name, int l, int t, int h, const QString& caption, const QString& to) {
-        f.label(name, l, t, 1935, h).caption(caption).back(0x00C0E0FF).font(u"MS Sans Serif"_s, 12).border().centred().link(to);
-    };
-    variant(u"Label1"_s, 1200, 1560, 495, u"Варіант 1"_s, u"Wariant1_chastka"_s);
-    variant(u"Label2"_s, 4560, 1560, 495, u"Варіант 2"_s, u"Wariant2_chastka"_s);
-    variant(u"Label4"_s, 1200, 2400, 495, u"Варіант 3"_s, u"Wariant4_chastka"_s);
-    variant(u"Label3"_s, 4560, 2400, 735, u"Контрольна робота"_s, u"Wariant3_chastka"_s);
+    variantLabels(f, 0x00C0E0FF, {u"MS Sans Serif"_s, 12, Regular}, {
+        {u"Label1"_s, u"Варіант 1"_s, 1200, 1560, 1935, 495, u"Wariant1_chastka"_s, true},
+        {u"Label2"_s, u"Варіант 2"_s, 4560, 1560, 1935, 495, u"Wariant2_chastka"_s, true},
+        {u"Label4"_s, u"Варіант 3"_s, 1200, 2400, 1935, 495, u"Wariant4_chastka"_s, true},
+        {u"Label3"_s, u"Контрольна робота"_s, 4560, 2400, 1935, 735, u"Wariant3_chastka"_s, true},
+    });
     f.button(u"Command2"_s, 2760, 5400, 1575, 375).caption(u"Частка "_s).back(0x0000FF00).link(u"Chastka"_s);
     f.button(u"Command1"_s, 5280, 5400, 1575, 375).caption(u"Зміст "_s).back(0x0000FF00).link(u"Smict"_s);
     return d;

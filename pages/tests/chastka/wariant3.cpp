@@ -63,21 +63,20 @@ PageDesc wariant3Chastka()
     auto f = testSheet(d, s);
     f.image(u"Image4"_s, 8040, 480, 2190, 2220).picture(u"cherries_154x148"_s).stretch();
 
-    // Items 1 to 6, two points each; "правильно" stands on the frame's colour, "неправильно" is transparent.
+    // Items 1 to 6, two points each; the verdict labels are 1575 wide, "правильно" on the frame's
+    // colour and "неправильно" transparent.
     const auto item = [&](int n, const QString& label, int top, int height, const QString& task, int key,
                           QStringList captions, std::vector<int> heights = {}) {
         taskLabel(f, label, kLeft, top, n == 1 ? 7335 : 9615, height, task);
         OptionItem it{n, u"Option%1"_s.arg(n), kLeft, {}, std::move(captions), key, kLabelLeft};
-        int at = top + height + 105;
-        for (int i = 0; i < 4; ++i) {
-            it.tops.push_back(at);
-            at += (i < int(heights.size()) ? heights[std::size_t(i)] : 255) + 105;
-        }
         it.heights = std::move(heights);
+        const int below = stackFrom(it, top + height + 105);
         optionSet(f, it, Choice::LockOut, 2);
+        for (int i = 0; i < 4; ++i)
+            ControlRef(&d, d.find(verdictName(i == key, n, i + 1))).desc().width = 1575;
         ControlRef right(&d, d.find(verdictName(true, n, key + 1)));
         right.back(kSheetBack).desc().transparent = false;
-        return at;
+        return below;
     };
     int top = item(1, u"Label2"_s, 840, 495, u"1. Укажіть рядок, у якому всі слова із часткою ні пишуть разом:"_s, 3,
                    {u"ні/се ні/те, ні/кроку далі, ні/сюди ні/туди, ні/в/тин ні/в/ворота;"_s,

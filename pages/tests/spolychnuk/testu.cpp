@@ -1,5 +1,6 @@
 // The conjunction test menu: four variant labels, the way back to the section and the contents.
 #include "app/registry.h"
+#include "pages/tests/menu.h"
 #include "pages/tests/spolychnuk/spolychnuk.h"
 
 using namespace page;
@@ -18,13 +19,12 @@ PageDesc testuSpolychnuk()
         .font(u"MS Sans Serif"_s, 9.75, Bold)
         .transparent();
     // The sheet behind each label does not follow the digit in its name.
-    const auto variant = [&](const QString& name, int l, int t, int w, int h, const QString& caption, const QString& to) {
-        return f.label(name, l, t, w, h).caption(caption).back(0x00C0E0FF).font(u"MS Sans Serif"_s, 12, Bold).border().link(to);
-    };
-    variant(u"Label1"_s, 1680, 1800, 1695, 495, u"Варіант 1"_s, u"Wariant2_spolychnuk"_s);
-    variant(u"Label3"_s, 5520, 1800, 1695, 495, u"Варіант 2"_s, u"Wariant3_spolychnuk"_s);
-    variant(u"Label4"_s, 1680, 2760, 1695, 495, u"Варіант 3"_s, u"Wariant4_spolychnuk"_s);
-    variant(u"Label2"_s, 5520, 2760, 1815, 735, u"Контрольна робота "_s, u"Wariant1_spolychnuk"_s).centred();
+    variantLabels(f, 0x00C0E0FF, {u"MS Sans Serif"_s, 12, Bold}, {
+        {u"Label1"_s, u"Варіант 1"_s, 1680, 1800, 1695, 495, u"Wariant2_spolychnuk"_s},
+        {u"Label3"_s, u"Варіант 2"_s, 5520, 1800, 1695, 495, u"Wariant3_spolychnuk"_s},
+        {u"Label4"_s, u"Варіант 3"_s, 1680, 2760, 1695, 495, u"Wariant4_spolychnuk"_s},
+        {u"Label2"_s, u"Контрольна робота "_s, 5520, 2760, 1815, 735, u"Wariant1_spolychnuk"_s, true},
+    });
     auto bar = d.frame(u"Frame2"_s, 0, 6105, 10575, 735).back(0x0080C0FF);
     bar.image(u"Image2(1)"_s, 0, 0, 11295, 735).picture(u"banner_585x41"_s).stretch();
     bar.button(u"Command1"_s, 2520, 180, 1575, 375).caption(u"Сполучник"_s).back(0x0000FF00).link(u"Spolychnuk"_s);

@@ -44,14 +44,10 @@ PageDesc wariant2Wuqyk()
                           QStringList captions, std::vector<int> heights = {}) {
         taskLabel(f, label, kLeft, top, 9375, height, task);
         OptionItem it{n, u"Option%1"_s.arg(n), kLeft, {}, std::move(captions), key, kLabelLeft};
-        int at = top + height + 105;
-        for (int i = 0; i < 4; ++i) {
-            it.tops.push_back(at);
-            at += (i < int(heights.size()) ? heights[std::size_t(i)] : 255) + 105;
-        }
         it.heights = std::move(heights);
+        const int below = stackFrom(it, top + height + 105);
         optionSet(f, it, Choice::LockOut, 2);
-        return at;
+        return below;
     };
     int top = item(1, u"Label2"_s, 840, 495,
                    u"1. Укажіть речення, у якому допущено пунктуаційну помилку при вживанні вигуків:"_s, 1,
