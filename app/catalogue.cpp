@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "pages/crosswords/crosswords.h"
 #include "pages/shell/shell.h"
 #include "pages/tests/chastka/chastka.h"
 #include "pages/tests/prujmennuk/prujmennuk.h"
@@ -10,6 +11,7 @@ namespace app {
 void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
+    pages::crosswords::registerPages(r);
     pages::tests::prujmennuk::registerPages(r);
     pages::tests::spolychnuk::registerPages(r);
     pages::tests::chastka::registerPages(r);

@@ -11,6 +11,7 @@ void prepareApplication(QApplication& a)
     initAssets();
     a.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     a.setQuitOnLastWindowClosed(false);
+    // Room for the drawings that pages share.
     QPixmapCache::setCacheLimit(64 * 1024);
 }
 

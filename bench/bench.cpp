@@ -4,37 +4,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QPushButton>
-#include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
+#include "bench/firstpaint.h"
 #include "app/registry.h"
 #include "app/startup.h"
 #include "page/controls.h"
 #include "page/fonts.h"
 
 namespace {
-
-// Ends the process once the first paint of the window (any of its controls) is done.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    bool done_ = false;
-};
 
 int startTextbook(int argc, char** argv)
 {
@@ -48,19 +29,6 @@ int startTextbook(int argc, char** argv)
     return a.exec();
 }
 
-int startBare(int argc, char** argv)
-{
-    QApplication a(argc, argv);
-    QWidget w;
-    w.resize(622, 398);
-    QPushButton b(QStringLiteral("Зміст"), &w);
-    b.move(432, 368);
-    FirstPaint watch;
-    a.installEventFilter(&watch);
-    w.show();
-    return a.exec();
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -68,17 +36,23 @@ double median(std::vector<double> v)
     return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
-double timeChild(const QString& self, const QString& mode)
+// Milliseconds from starting the program to its word that the first paint is done; a run
+// that fails to say so counts as none.
+std::optional<double> timeChild(const QString& program, const QStringList& args)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, {mode});
-    p.waitForStarted();
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return std::nullopt;
     while (!p.canReadLine() && p.state() != QProcess::NotRunning)
         p.waitForReadyRead(5000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
+    const QByteArray said = p.readLine();
     p.waitForFinished(5000);
+    if (said != "painted\n" || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
     return ms;
 }
 
@@ -99,15 +73,23 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "--textbook")
         return startTextbook(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--bare")
-        return startBare(argc, argv);
 
     const QString self = QString::fromLocal8Bit(argv[0]);
+    const QString yardstick = self + QStringLiteral("-bare");
     std::vector<double> real, bare;
+    int failed = 0;
     for (int i = 0; i < 11; ++i) {
-        bare.push_back(timeChild(self, QStringLiteral("--bare")));
-        real.push_back(timeChild(self, QStringLiteral("--textbook")));
+        if (auto ms = timeChild(yardstick, {}))
+            bare.push_back(*ms);
+        else
+            ++failed;
+        if (auto ms = timeChild(self, {QStringLiteral("--textbook")}))
+            real.push_back(*ms);
+        else
+            ++failed;
     }
+    if (failed)
+        std::printf("%d start-up runs failed and are left out\n", failed);
     const double mReal = median(real), mBare = median(bare);
     std::printf("Start-up to first paint (median of %zu runs)\n", real.size());
     std::printf("  %-28s %9.1f ms\n", "bare window with one button", mBare);

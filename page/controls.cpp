@@ -14,33 +14,6 @@ namespace page {
 
 namespace {
 
-// Lays text out in a width the way the pages wrap their captions: at blanks, or inside a word
-// too long for a line; every blank of the caption is kept, line breaks included.
-struct Wrapped {
-    Wrapped(const QString& text, const QFont& font, int width, Qt::Alignment h)
-        : layout(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator), font)
-    {
-        QTextOption opt(h);
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opt);
-        layout.setCacheEnabled(true);
-        layout.beginLayout();
-        qreal y = 0;
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(qMax(1, width));
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout.endLayout();
-        height = y;
-    }
-    QTextLayout layout;
-    qreal height = 0;
-};
-
 Qt::Alignment horizontal(Align a)
 {
     switch (a) {
@@ -49,18 +22,6 @@ Qt::Alignment horizontal(Align a)
     case Align::Left: break;
     }
     return Qt::AlignLeft;
-}
-
-void drawWrapped(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
-{
-    Wrapped w(text, font, r.width(), h);
-    qreal y = r.top();
-    if (vcentre)
-        y += (r.height() - w.height) / 2;
-    p.save();
-    p.setClipRect(r, Qt::IntersectClip);
-    w.layout.draw(&p, QPointF(r.left(), y));
-    p.restore();
 }
 
 void drawBevel(QPainter& p, QRect r, bool sunken)
@@ -87,6 +48,48 @@ void drawBevel(QPainter& p, QRect r, bool sunken)
 const QColor kGreyText(128, 128, 128);
 
 } // namespace
+
+// ---- WrappedCaption ----
+
+WrappedCaption::WrappedCaption() = default;
+WrappedCaption::~WrappedCaption() = default;
+
+void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
+{
+    if (!layout_ || text != text_ || font != font_ || r.width() != width_ || h != align_) {
+        text_ = text;
+        font_ = font;
+        width_ = r.width();
+        align_ = h;
+        // The pages wrap their captions at blanks, or inside a word too long for a line; every
+        // blank of the caption is kept, line breaks included.
+        layout_ = std::make_unique<QTextLayout>(
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator), font);
+        QTextOption opt(h);
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout_->setTextOption(opt);
+        layout_->setCacheEnabled(true);
+        layout_->beginLayout();
+        qreal y = 0;
+        for (;;) {
+            QTextLine line = layout_->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(qMax(1, width_));
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout_->endLayout();
+        height_ = y;
+    }
+    qreal y = r.top();
+    if (vcentre)
+        y += (r.height() - height_) / 2;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    layout_->draw(&p, QPointF(r.left(), y));
+    p.restore();
+}
 
 // ---- Label ----
 
@@ -116,7 +119,7 @@ void Label::paintEvent(QPaintEvent*)
         r.adjust(2, 1, -2, -1);
     }
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : kGreyText);
-    drawWrapped(p, r, text_, font(), horizontal(align_), false);
+    caption_.draw(p, r, text_, font(), horizontal(align_), false);
 }
 
 void Label::mousePressEvent(QMouseEvent* e)
@@ -149,7 +152,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     if (sunken)
         r.translate(1, 1);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : kGreyText);
-    drawWrapped(p, r, text(), font(), Qt::AlignHCenter, true);
+    caption_.draw(p, r, text(), font(), Qt::AlignHCenter, true);
     if (hasFocus()) {
         QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(pen);
@@ -171,7 +174,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 namespace {
 
 template <class Button>
-void paintChoice(Button* b, QStyle::PrimitiveElement indicator)
+void paintChoice(Button* b, QStyle::PrimitiveElement indicator, WrappedCaption& caption)
 {
     QPainter p(b);
     if (b->autoFillBackground())
@@ -186,7 +189,7 @@ void paintChoice(Button* b, QStyle::PrimitiveElement indicator)
     b->style()->drawPrimitive(indicator, &opt, &p, b);
     const QRect text = b->rect().adjusted(side + 5, 0, -1, 0);
     p.setPen(b->isEnabled() ? b->palette().color(QPalette::WindowText) : kGreyText);
-    drawWrapped(p, text, b->text(), b->font(), Qt::AlignLeft, true);
+    caption.draw(p, text, b->text(), b->font(), Qt::AlignLeft, true);
 }
 
 } // namespace
@@ -197,7 +200,7 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
     setBackgroundRole(QPalette::Window);
 }
 
-void CheckBox::paintEvent(QPaintEvent*) { paintChoice(this, QStyle::PE_IndicatorCheckBox); }
+void CheckBox::paintEvent(QPaintEvent*) { paintChoice(this, QStyle::PE_IndicatorCheckBox, caption_); }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
@@ -205,7 +208,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
     setBackgroundRole(QPalette::Window);
 }
 
-void OptionButton::paintEvent(QPaintEvent*) { paintChoice(this, QStyle::PE_IndicatorRadioButton); }
+void OptionButton::paintEvent(QPaintEvent*) { paintChoice(this, QStyle::PE_IndicatorRadioButton, caption_); }
 
 // ---- Frame ----
 
@@ -258,6 +261,7 @@ void Image::setPicture(const QString& asset, bool stretch)
 {
     asset_ = asset;
     stretch_ = stretch;
+    isText_ = Pictures::isText(asset);
     pixmap_ = QPixmap();
     text_.reset();
     update();
@@ -272,7 +276,7 @@ void Image::paintEvent(QPaintEvent* e)
     if (!asset_.isEmpty()) {
         p.save();
         p.setClipRect(inner);
-        if (Pictures::isText(asset_)) {
+        if (isText_) {
             // Text is laid out once and drawn only where the page shows it.
             if (!text_) {
                 text_ = std::make_unique<QTextDocument>();

@@ -12,10 +12,27 @@
 #include <memory>
 
 class QTextDocument;
+class QTextLayout;
 
 #include "page/desc.h"
 
 namespace page {
+
+// A caption laid out for drawing in a width; laid out again only when its text, font, width
+// or alignment changes.
+class WrappedCaption {
+public:
+    WrappedCaption();
+    ~WrappedCaption();
+    void draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre);
+private:
+    QString text_;
+    QFont font_;
+    int width_ = -1;
+    Qt::Alignment align_;
+    std::unique_ptr<QTextLayout> layout_;
+    qreal height_ = 0;
+};
 
 // The system face of buttons, frames and windows that give no colour of their own.
 constexpr std::uint32_t kButtonFace = 0x00F0F0F0;
@@ -43,6 +60,7 @@ private:
     bool transparent_ = false;
     bool border_ = false;
     bool pressed_ = false;
+    WrappedCaption caption_;
 };
 
 class CommandButton : public QPushButton {
@@ -51,6 +69,8 @@ public:
     explicit CommandButton(QWidget* parent);
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    WrappedCaption caption_;
 };
 
 class TextBox : public QLineEdit {
@@ -69,6 +89,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+private:
+    WrappedCaption caption_;
 };
 
 class OptionButton : public QRadioButton {
@@ -79,6 +101,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // A click never takes the choice off an option, even one alone in its container.
+    void nextCheckState() override { if (!isChecked()) setChecked(true); }
+private:
+    WrappedCaption caption_;
 };
 
 class Frame : public QWidget {
@@ -106,6 +132,7 @@ public:
     void setPicture(const QString& asset, bool stretch);
     QString picture() const { return asset_; }
     bool isStretched() const { return stretch_; }
+    bool hasBorder() const { return border_; }
     void setBorder(bool b);
     // The box a picture is drawn in: the control less its border.
     static QSize innerSize(QSize box, bool border) { return border ? box - QSize(2, 2) : box; }
@@ -120,6 +147,7 @@ private:
     bool stretch_ = false;
     bool border_ = false;
     bool pressed_ = false;
+    bool isText_ = false;
     QPixmap pixmap_;
     std::unique_ptr<QTextDocument> text_;
 };
@@ -131,6 +159,7 @@ public:
     Line(QWidget* parent, QPoint a, QPoint b, int width, QColor colour);
     QPoint from() const { return a_; }
     QPoint to() const { return b_; }
+    int penWidth() const { return width_; }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:

@@ -110,4 +110,11 @@ int PageDesc::find(const QString& id) const
     return -1;
 }
 
+ControlRef PageDesc::at(const QString& id)
+{
+    const int i = find(id);
+    Q_ASSERT_X(i >= 0, "PageDesc::at", qPrintable(id));
+    return ControlRef(this, i);
+}
+
 } // namespace page

@@ -136,6 +136,8 @@ struct PageDesc {
 
     // The control with this id, or -1.
     int find(const QString& id) const;
+    // A handle on the control with this id, which must have been added.
+    ControlRef at(const QString& id);
 };
 
 } // namespace page

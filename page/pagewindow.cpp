@@ -112,8 +112,10 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
     return w;
 }
 
+} // namespace
+
 // Builds the children of one container, back layer first, each layer in design order.
-void buildChildren(const PageDesc& d, int parent, QWidget* into)
+void PageWindow::build(const PageDesc& d, int parent, QWidget* into)
 {
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
@@ -121,13 +123,12 @@ void buildChildren(const PageDesc& d, int parent, QWidget* into)
             if (c.parent != parent || backLayer(c.kind) != (pass == 0))
                 continue;
             QWidget* w = makeControl(c, into);
+            controls_.insert(w->objectName(), w);
             if (c.kind == Kind::Frame)
-                buildChildren(d, int(i), w);
+                build(d, int(i), w);
         }
     }
 }
-
-} // namespace
 
 PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullptr), navigator_(navigator)
 {
@@ -156,7 +157,7 @@ PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullpt
         }
     }
 
-    buildChildren(d, -1, this);
+    build(d, -1, this);
 
     for (const ControlDesc& c : d.controls) {
         if (c.kind != Kind::VScrollBar || c.moves.isEmpty())

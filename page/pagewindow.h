@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QWidget>
 #include "page/desc.h"
 
@@ -24,7 +25,11 @@ public:
 
     // The control with this id ("Command1", "Option3(0)"), or null.
     template <class T = QWidget>
-    T* control(const QString& id) const { return findChild<T*>(id); }
+    T* control(const QString& id) const
+    {
+        QWidget* w = controls_.value(id, nullptr);
+        return w ? qobject_cast<T*>(w) : findChild<T*>(id);
+    }
 
     // Hides this page and shows the target, as a navigation link does.
     void follow(const QString& target);
@@ -33,7 +38,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void build(const PageDesc& d, int parent, QWidget* into);
+
     Navigator* navigator_;
+    QHash<QString, QWidget*> controls_;
 };
 
 } // namespace page

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cstring>
 
@@ -23,16 +24,10 @@ QHash<QString, const Pictures::Prerendered*>& prerendered()
     return table;
 }
 
-QSize ownSize(const QString& asset)
+QHash<QString, QSize>& ownSizes()
 {
     static QHash<QString, QSize> sizes;
-    auto it = sizes.constFind(asset);
-    if (it != sizes.constEnd())
-        return *it;
-    QSvgRenderer r(svgPath(asset));
-    const QSize s = r.isValid() ? r.defaultSize() : QSize();
-    sizes.insert(asset, s);
-    return s;
+    return sizes;
 }
 
 } // namespace
@@ -41,6 +36,23 @@ void Pictures::addPrerendered(const Prerendered* table, int count)
 {
     for (int i = 0; i < count; ++i)
         prerendered().insert(key(QString::fromUtf8(table[i].asset), QSize(table[i].width, table[i].height)), &table[i]);
+}
+
+void Pictures::addOwnSizes(const OwnSize* table, int count)
+{
+    for (int i = 0; i < count; ++i)
+        ownSizes().insert(QString::fromUtf8(table[i].asset), QSize(table[i].width, table[i].height));
+}
+
+QSize Pictures::ownSize(const QString& asset)
+{
+    auto it = ownSizes().constFind(asset);
+    if (it != ownSizes().constEnd())
+        return *it;
+    QSvgRenderer r(svgPath(asset));
+    const QSize s = r.isValid() ? r.defaultSize() : QSize();
+    ownSizes().insert(asset, s);
+    return s;
 }
 
 bool Pictures::isText(const QString& asset) { return QFile::exists(textPath(asset)); }
@@ -76,13 +88,31 @@ QImage Pictures::renderSvg(const QString& asset, QSize size)
     return img;
 }
 
+bool Pictures::isPrerendered(const QString& asset, QSize size) { return prerendered().contains(key(asset, size)); }
+
 QPixmap Pictures::pixmap(const QString& asset, QSize size)
 {
     if (size.isEmpty())
         return {};
+    // Pages share a drawing shown at one size (the banners above all).
+    const QString k = key(asset, size);
+    QPixmap pm;
+    if (QPixmapCache::find(k, &pm))
+        return pm;
+    pm = unpack(asset, size);
+    QPixmapCache::insert(k, pm);
+    return pm;
+}
+
+QPixmap Pictures::unpack(const QString& asset, QSize size)
+{
     if (const Prerendered* pre = prerendered().value(key(asset, size), nullptr)) {
-        const QByteArray pixels = qUncompress(pre->data, pre->size);
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        if (pre->size == img.sizeInBytes()) {
+            std::memcpy(img.bits(), pre->data, std::size_t(pre->size));
+            return QPixmap::fromImage(std::move(img));
+        }
+        const QByteArray pixels = qUncompress(pre->data, pre->size);
         if (pixels.size() == img.sizeInBytes()) {
             std::memcpy(img.bits(), pixels.constData(), std::size_t(pixels.size()));
             return QPixmap::fromImage(std::move(img));

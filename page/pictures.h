@@ -15,10 +15,17 @@ public:
     struct Prerendered {
         const char* asset;
         int width, height;
-        const unsigned char* data;  // compressed premultiplied ARGB32 pixels
+        const unsigned char* data;  // premultiplied ARGB32 pixels, compressed unless of the full size
         int size;
     };
     static void addPrerendered(const Prerendered* table, int count);
+    // Every drawing's own size, read at build time.
+    struct OwnSize {
+        const char* asset;
+        int width, height;
+    };
+    static void addOwnSizes(const OwnSize* table, int count);
+    static QSize ownSize(const QString& asset);
 
     static bool exists(const QString& asset);
     static bool isText(const QString& asset);
@@ -29,6 +36,10 @@ public:
     // The drawing at that size.
     static QPixmap pixmap(const QString& asset, QSize size);
     static QImage renderSvg(const QString& asset, QSize size);
+    static bool isPrerendered(const QString& asset, QSize size);
+
+private:
+    static QPixmap unpack(const QString& asset, QSize size);
 };
 
 } // namespace page

@@ -35,7 +35,25 @@ void clickAt(QWidget* w, QPoint at)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void click(QWidget* w) { clickAt(w, w->rect().center()); }
+void click(QWidget* w)
+{
+    // The pupil clicks what is in front: a control covered by another one cannot be clicked.
+    // A hidden control takes no click; one outside the window (scrolled away) is clicked as is.
+    if (!w->isVisible())
+        return;
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, w->rect().center());
+    if (top->rect().contains(at)) {
+        QWidget* front = top->childAt(at);
+        if (front != w && !w->isAncestorOf(front)) {
+            QTest::qVerify(false, "click", qPrintable(w->objectName() + QStringLiteral(" is covered by ")
+                                                       + (front ? front->objectName() : QStringLiteral("nothing"))),
+                           __FILE__, __LINE__);
+            return;
+        }
+    }
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
 
 QWidget* find(page::PageWindow* p, const QString& id)
 {

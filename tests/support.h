@@ -12,7 +12,8 @@ namespace testing {
 // A fresh textbook with every page registered and nothing created yet.
 std::unique_ptr<app::Registry> textbook();
 
-// A left click in the middle of the control, delivered as real events.
+// A left click in the middle of the control, delivered as real events; fails the test when
+// another control lies in front of it there.
 void click(QWidget* w);
 // A left click at a point of w, delivered to whatever control lies there in front.
 void clickAt(QWidget* w, QPoint at);

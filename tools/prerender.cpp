@@ -1,5 +1,6 @@
 // Draws, at build time, every drawing at each size a page of the textbook shows it, and writes
-// the pixels as data the program carries: a table in C++ and the compressed pixels in assembly.
+// the pixels as data the program carries: a table in C++ and the pixels in assembly, compressed
+// but for the start page's.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     app::Registry r;
     app::registerAllPages(r);
 
+    const QString startPage = QStringLiteral("Tutyl");
     QSet<QString> seen;
     struct Entry { QString asset; QSize size; QString file; int bytes; };
     QList<Entry> entries;
@@ -41,8 +43,9 @@ int main(int argc, char** argv)
                 continue;
             seen.insert(key);
             const QImage img = page::Pictures::renderSvg(c.picture, size);
-            const QByteArray packed = qCompress(
-                QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()), 9);
+            const QByteArray pixels(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+            // The start page's pictures are carried unpacked, so that start-up does not wait on them.
+            const QByteArray packed = name == startPage ? pixels : qCompress(pixels, 9);
             const QString file = QStringLiteral("picture%1.bin").arg(entries.size());
             QFile f(out.filePath(file));
             if (!f.open(QIODevice::WriteOnly) || f.write(packed) != packed.size())
@@ -71,7 +74,17 @@ int main(int argc, char** argv)
            << ", zorelynka_picture" << i << ", " << entries[i].bytes << "},\n";
     if (entries.isEmpty())
         cs << "    {\"\", 0, 0, nullptr, 0},\n";
-    cs << "};\nconst bool kAdded = (page::Pictures::addPrerendered(kPictures, " << entries.size() << "), true);\n}\n";
+    cs << "};\nconst page::Pictures::OwnSize kOwnSizes[] = {\n";
+    const QStringList drawings = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+    for (const QString& file : drawings) {
+        const QString asset = file.chopped(4);
+        const QSize own = page::Pictures::ownSize(asset);
+        cs << "    {\"" << asset << "\", " << own.width() << ", " << own.height() << "},\n";
+    }
+    if (drawings.isEmpty())
+        cs << "    {\"\", 0, 0},\n";
+    cs << "};\nconst bool kAdded = (page::Pictures::addPrerendered(kPictures, " << entries.size()
+       << "), page::Pictures::addOwnSizes(kOwnSizes, " << drawings.size() << "), true);\n}\n";
     std::printf("%lld drawings drawn ahead\n", static_cast<long long>(entries.size()));
     return 0;
 }

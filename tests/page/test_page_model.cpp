@@ -120,6 +120,18 @@ private slots:
         QCOMPARE(w->findChildren<QAbstractButton*>(QRegularExpression(u"^Option2\\("_s)).size(), 2);
     }
 
+    // An option alone in its container stays chosen when clicked again.
+    void loneOptionStaysChosen()
+    {
+        PageDesc d(u"Fixture"_s, u"x"_s, 6000, 3000);
+        d.frame(u"Frame1"_s, 0, 0, 6000, 3000).option(u"Option1(0)"_s, 0, 0, 2000, 300);
+        auto w = build(d);
+        auto* o = w->control<QAbstractButton>(u"Option1(0)"_s);
+        testing::click(o);
+        testing::click(o);
+        QVERIFY(o->isChecked());
+    }
+
     // A check box's caption wraps in its width and the whole box takes the click.
     void checkBoxTakesClickAnywhere()
     {

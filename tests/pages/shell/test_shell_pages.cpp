@@ -140,28 +140,32 @@ private slots:
                 continue;
             QVERIFY2(!ids.contains(w->objectName()), qPrintable(w->objectName()));
             ids.insert(w->objectName());
-            if (auto* img = qobject_cast<Image*>(w))
+            if (auto* img = qobject_cast<Image*>(w); img && !img->picture().isEmpty()) {
                 QVERIFY2(Pictures::exists(img->picture()), qPrintable(img->objectName() + u' ' + img->picture()));
+                // Every drawing was drawn ahead at the size the page shows it.
+                if (!Pictures::isText(img->picture())) {
+                    const QSize box = Image::innerSize(img->size(), img->hasBorder());
+                    QVERIFY2(Pictures::isPrerendered(img->picture(), Pictures::drawSize(img->picture(), box, img->isStretched())),
+                             qPrintable(img->objectName() + u' ' + img->picture()));
+                }
+            }
         }
         QVERIFY(!p->grab().isNull());
     }
 
-    // Clicking anything in any order never shows two pages or none.
+    // Clicking anywhere, in any order, never shows two pages or none.
     void anyClicksKeepOnePageShown()
     {
         auto r = testing::textbook();
         r->show(u"Tutyl"_s);
         QRandomGenerator rng(20261221);
-        for (int i = 0; i < 1500; ++i) {
+        for (int i = 0; i < 3000; ++i) {
             PageWindow* p = r->shown();
-            QList<QWidget*> controls;
-            for (QWidget* w : p->findChildren<QWidget*>())
-                if (!w->objectName().isEmpty() && w->isVisibleTo(p) && !qobject_cast<Frame*>(w))
-                    controls << w;
-            QWidget* w = controls.at(int(rng.bounded(qsizetype(controls.size()))));
-            testing::click(w);
+            const QPoint at(int(rng.bounded(p->width())), int(rng.bounded(p->height())));
+            testing::clickAt(p, at);
             QCOMPARE(testing::visiblePages(*r).size(), 1);
         }
+        QVERIFY(r->createdCount() > 5);
     }
 };
 

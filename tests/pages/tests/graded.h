@@ -2,6 +2,8 @@
 // Driving a graded test sheet of the textbook: choices, marks and answers given as real clicks and
 // keys, and what the graded check shows.
 #include <QAbstractButton>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "exercise/score.h"
 #include "tests/exercise/boxes.h"
@@ -17,9 +19,41 @@ inline page::PageWindow* sheet(app::Registry& r, const QString& name)
     return p;
 }
 
-inline void choose(page::PageWindow* p, const QString& option) { click(find(p, option)); }
+// Scrolls the sheet, as the pupil does, until the control stands in the upper part of the window.
+inline void reveal(page::PageWindow* p, QWidget* w)
+{
+    auto* bar = p->control<QScrollBar>(QStringLiteral("VScroll1"));
+    QWidget* frame = p->control(QStringLiteral("Frame1"));
+    if (!bar || !frame || !w || !frame->isAncestorOf(w))
+        return;
+    const int top = w->mapTo(frame, QPoint(0, 0)).y() * page::kTwipsPerPixel;
+    bar->setValue(std::clamp(top - 1500, 0, bar->maximum()));
+}
 
-inline void answer(page::PageWindow* p, const QString& box, const QString& text) { type(find(p, box), text); }
+inline void press(page::PageWindow* p, const QString& id)
+{
+    QWidget* w = find(p, id);
+    reveal(p, w);
+    click(w);
+}
+
+inline void choose(page::PageWindow* p, const QString& option) { press(p, option); }
+
+inline void answer(page::PageWindow* p, const QString& box, const QString& text)
+{
+    QWidget* w = find(p, box);
+    reveal(p, w);
+    type(w, text);
+}
+
+// Runs the steps of run() (boxes.h), each on its box scrolled into view.
+inline void perform(page::PageWindow* p, const QString& steps)
+{
+    for (const QString& s : steps.split(u' ', Qt::SkipEmptyParts)) {
+        reveal(p, box(p, s.left(s.indexOf(QRegularExpression(QStringLiteral("[:=~]")))).toInt()));
+        run(p, s);
+    }
+}
 
 inline int scoreOf(page::PageWindow* p) { return exercise::Score::of(*p).value(); }
 
@@ -28,7 +62,7 @@ inline bool shown(page::PageWindow* p, const QString& id) { return find(p, id)->
 // Presses the graded check and returns what its result panel shows, "score/grade".
 inline QString check(page::PageWindow* p, const QString& button, const QString& scoreBox, const QString& gradeBox)
 {
-    click(find(p, button));
+    press(p, button);
     return page::captionOf(find(p, scoreBox)) + u'/' + page::captionOf(find(p, gradeBox));
 }
 

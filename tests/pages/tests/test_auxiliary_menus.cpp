@@ -121,7 +121,7 @@ private slots:
         for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>())
             if (b->objectName().startsWith(array + u'(') && b->objectName() != option)
                 QVERIFY(!b->isEnabled());
-        click(find(sheet, check));
+        press(sheet, check);
         click(find(sheet, back));
         click(find(menu, label));
         QVERIFY(!shown(sheet, check));

@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, panel);
         auto r = textbook();
         page::PageWindow* p = sheet(*r, kSheet);
-        run(p, steps);
+        perform(p, steps);
         QCOMPARE(check(p), panel);
         QCOMPARE(picture(p, kRows), rows);
     }

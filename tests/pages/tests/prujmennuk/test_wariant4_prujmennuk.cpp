@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, score);
         auto r = textbook();
         page::PageWindow* p = sheet(*r, kSheet);
-        run(p, steps);
+        perform(p, steps);
         QCOMPARE(picture(p, kGrid7), grid);
         QCOMPARE(scoreOf(p), score);
     }

@@ -52,7 +52,7 @@ private slots:
         for (const QString& o : kRightOptions)
             choose(p, o);
         for (const QString& c : kRightBoxes)
-            click(find(p, c));
+            press(p, c);
         choose(p, u"Option7"_s);
         QCOMPARE(scoreOf(p), 33);
         for (const QString& k : {u"Text4"_s, u"Text8"_s, u"Text12"_s, u"Text21"_s})
@@ -91,9 +91,9 @@ private slots:
     {
         auto r = textbook();
         page::PageWindow* p = sheet(*r, kSheet);
-        run(p, u"3:+< 8=++ 12:_+ 18:+"_s);
+        perform(p, u"3:+< 8=++ 12:_+ 18:+"_s);
         QCOMPARE(picture(p, kGrid), u"wWwww WWWWW WWWWW wWwww"_s);
-        run(p, u"4:+ 8:<< 8:+"_s);  // Text4 is locked out; Text8 locks its row on its way down to "+"
+        perform(p, u"4:+ 8:<< 8:+"_s);  // Text4 is locked out; Text8 locks its row on its way down to "+"
         QCOMPARE(picture(p, kGrid), u"wWwww wWwww WWWWW wWwww"_s);
         QCOMPARE(check(p), u"3/1"_s);
         QCOMPARE(picture(p, kGrid), u"wWrww wGwww RWWWW wRwwr"_s);
@@ -137,17 +137,17 @@ private slots:
         auto r = textbook();
         page::PageWindow* p = sheet(*r, kSheet);
         for (int i = 0; i < 3; ++i)
-            click(find(p, u"Check1"_s));
-        click(find(p, u"Check5"_s));
+            press(p, u"Check1"_s);
+        press(p, u"Check5"_s);
         QCOMPARE(scoreOf(p), 6);
         QVERIFY(shown(p, u"p71"_s));
-        click(find(p, u"Check3"_s));
+        press(p, u"Check3"_s);
         QCOMPARE(scoreOf(p), 3);
-        click(find(p, u"Check3"_s));
-        click(find(p, u"Check7"_s));
+        press(p, u"Check3"_s);
+        press(p, u"Check7"_s);
         QCOMPARE(scoreOf(p), 0);
         QVERIFY(shown(p, u"n73"_s) && shown(p, u"n83"_s));
-        click(find(p, u"Check2"_s));
+        press(p, u"Check2"_s);
         QCOMPARE(scoreOf(p), 3);
     }
 };

@@ -46,7 +46,7 @@ private slots:
         for (const QString& o : kRightOptions)
             choose(p, o);
         for (const QString& c : {u"Check1"_s, u"Check3"_s, u"Check4"_s})
-            click(find(p, c));
+            press(p, c);
         QCOMPARE(scoreOf(p), 21);
         for (int k : kKeyCells)
             answer(p, u"Text%1"_s.arg(k), u"+"_s);
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, panel);
         auto r = textbook();
         page::PageWindow* p = sheet(*r, kSheet);
-        run(p, steps);
+        perform(p, steps);
         QCOMPARE(check(p), panel);
         QCOMPARE(picture(p, kRows), rows);
     }
@@ -89,14 +89,14 @@ private slots:
         auto r = textbook();
         page::PageWindow* p = sheet(*r, kSheet);
         for (int i = 0; i < 3; ++i)
-            click(find(p, u"Check1"_s));
+            press(p, u"Check1"_s);
         QCOMPARE(scoreOf(p), 3);
         choose(p, u"Option1(1)"_s);
         QCOMPARE(scoreOf(p), 5);
-        click(find(p, u"Check2"_s));
+        press(p, u"Check2"_s);
         QCOMPARE(scoreOf(p), 2);
-        click(find(p, u"Check2"_s));
-        click(find(p, u"Check2"_s));
+        press(p, u"Check2"_s);
+        press(p, u"Check2"_s);
         QCOMPARE(scoreOf(p), 0);
         QVERIFY(shown(p, u"n72"_s) && shown(p, u"p71"_s));
     }
