@@ -2,6 +2,7 @@
 // disables the others for good, labels never hidden, and a score that only the right button moves.
 #include "exercise/exercise.h"
 #include "tests/support.h"
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +108,22 @@ private slots:
         QCOMPARE(scoreOf(p.get()), score);
         QCOMPARE(shown(p.get()), QList<int>{choice});
         QCOMPARE(enabled(p.get()), QList<int>{choice});
+    }
+
+    // More repeats than a 16-bit counter grown by the points could hold (10923 x 3 > 32767): the
+    // right button and the option set's key still net nothing.
+    void repeatsNeverOverflow()
+    {
+        auto p = testing::showPage(fixture(3));
+        auto* button = qobject_cast<QAbstractButton*>(at(p.get(), kButtons[0]));
+        auto* option = qobject_cast<QAbstractButton*>(at(p.get(), u"Option1(0)"_s));
+        QSignalSpy chosen(button, &QAbstractButton::toggled);
+        for (int i = 0; i < 11000; ++i) {
+            button->setChecked(true);
+            option->setChecked(true);
+        }
+        QCOMPARE(chosen.count(), 22000);
+        QCOMPARE(scoreOf(p.get()), 5);
     }
 
     // Clicking the chosen button again is no new choice.
