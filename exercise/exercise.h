@@ -11,7 +11,7 @@
 //                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights,
 //                 indexes}, choice, points). The exclusive group is the frame (the toolkit's
 //                 grouping by parent). A set's click is an option becoming chosen; it keeps a
-//                 "clicked before" flag only.
+//                 "clicked before" flag only. stackFrom(item, top) stacks the options down.
 //   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
 //                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
 //                 choice disables the others for good; only the right button scores, a wrong one
@@ -28,9 +28,12 @@
 //                 disabled). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
 //                 number of key cells, then the row disabled), EditLock (a row's first edit disables
 //                 the rest of it). strictCheck(page, grid); markPenalty(boxes) for the graded check.
+//   plusrow.h     plusRow(frame, RowTable): one numbered row of plus boxes in a ruled two-line
+//                 table, laid out only; its rows are bound as a PlusGrid.
 //   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
-//                 reveal, label};
-//                 judge(page, answer); revealButton, answersLabel, workedExample, colourLegend.
+//                 reveal, label}; judge(page, answer); promptedAnswers(frame, prompts) lays out
+//                 prompt labels with their boxes; revealButton, answersLabel, workedExample,
+//                 colourLegend.
 //   count.h       CountAnswer {box, key, reward, wrong, paintsBox, points}, compared exactly as
 //                 text; CountCheck {CountTrigger::Button | EveryEdit | LockingButton, button,
 //                 answers}; judgeCounts(answers) inside the graded check; rewardLabel(...). A
@@ -39,9 +42,17 @@
 //   wordtext.h    WordText {text labels, word labels, right, wrong}: a word label shows
 //                 "правильно", the text "неправильно"; wordLabel(..., covers).
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
-//                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel, steps);
+//                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel of Parts, steps);
 //                 judgeAnswers(answers) is the step for answer boxes left to the check.
-//   sheet.h       the test sheet's frame: top strip, content frame, page scroll, button bar.
+//   sheet.h       testSheet(desc, SheetFrame): top strip, content frame, page scroll, button bar.
+//
+// A sheet, in short:
+//   auto f = testSheet(d, frame);
+//   optionSet(f, {1, u"Option1"_s, 480, {1200, 1560, 1920, 2280}, {...captions}, 0, 6480}, Choice::LockOut, points);
+//   checkBoxes(f, {7, 1, 600, 5760, 6480, {{u"..."_s, 13200, true}, ...}}, points);
+//   plusGrid(f, {1440, 22800, 600, 480, {u"А"_s, ...}, {u"1"_s, ...}, {}, {}, {{5}, {4}, {3}, {2}}}, points);
+//   wire(d, FillIn{u"Command4"_s, promptedAnswers(f, {...}), {}, {}});
+//   gradedCheck(f, {...parts}, {judgeAnswers(answers)});
 //
 // On a graded sheet a mechanism scores when its spec has points > 0: the page's Score is then
 // made with the first scored item. Where a later topic needs another rule, it joins the enum or
@@ -52,7 +63,9 @@
 #include "exercise/look.h"
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
+#include "exercise/plusrow.h"
 #include "exercise/score.h"
+#include "exercise/sheet.h"
 #include "exercise/threebuttons.h"
 #include "exercise/verdict.h"
 #include "exercise/wire.h"

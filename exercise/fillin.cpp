@@ -45,6 +45,17 @@ void bind(page::PageWindow& page, const FillIn& item)
     }
 }
 
+std::vector<Answer> promptedAnswers(page::ControlRef frame, const std::vector<Prompt>& rows)
+{
+    std::vector<Answer> answers;
+    for (const Prompt& r : rows) {
+        taskLabel(frame, r.label, r.left, r.top, r.width > 0 ? r.width : r.boxLeft - r.left - 120, 255, r.prompt);
+        answerBox(frame, r.box, r.boxLeft, r.boxTop, r.boxWidth);
+        answers.push_back({r.box, r.key, r.points});
+    }
+    return answers;
+}
+
 page::ControlRef revealButton(page::ControlRef frame, const QString& name, int left, int top, int width,
                               const QString& caption)
 {
@@ -73,7 +84,7 @@ void colourLegend(page::ControlRef frame, const Legend& l)
 {
     frame.textBox(l.redBox, l.boxLeft, l.redTop, l.boxWidth, l.boxHeight).back(page::kWrong).fore(page::kWrong);
     taskLabel(frame, l.redLabel, l.labelLeft, l.redTop, 1575, 255, captionOf(Verdict::Wrong), l.labelFore);
-    frame.textBox(l.greenBox, l.boxLeft, l.greenTop, l.boxWidth, l.boxHeight).back(page::kRight);
+    frame.textBox(l.greenBox, l.boxLeft, l.greenTop, l.boxWidth, l.boxHeight).back(l.greenBack);
     taskLabel(frame, l.greenLabel, l.labelLeft, l.greenTop, 1455, 255, captionOf(Verdict::Right), l.labelFore);
 }
 

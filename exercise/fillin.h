@@ -39,6 +39,21 @@ struct FillIn {
 };
 void bind(page::PageWindow& page, const FillIn& item);
 
+// Answer boxes each with its prompt label (a source word, an address, a word with a gap): the
+// label in the task look, left of its box or under it, the box in the answer-box look. Returns the
+// answers in the rows' order, for the item's check.
+struct Prompt {
+    QString prompt;
+    int left = 0, top = 0;  // the label's place
+    QString box;
+    int boxLeft = 0, boxTop = 0, boxWidth = 0;
+    QString key;
+    int points = 0;
+    int width = 0;        // the label's width; up to 120 before its box unless given
+    QString label = {};   // the label's name where the page has one
+};
+std::vector<Answer> promptedAnswers(page::ControlRef frame, const std::vector<Prompt>& rows);
+
 // The companions of a fill-in item, in the sheets' look.
 // A reveal button: light red, 375 high, hidden.
 page::ControlRef revealButton(page::ControlRef frame, const QString& name, int left, int top, int width,
@@ -56,6 +71,7 @@ struct Legend {
     int boxLeft = 0, redTop = 0, greenTop = 0, labelLeft = 0;
     int boxWidth = 495, boxHeight = 285;
     std::uint32_t labelFore = 0x00000000;
+    std::uint32_t greenBack = 0x0000C000;  // the green box's colour where a sheet gives another
 };
 void colourLegend(page::ControlRef frame, const Legend& legend);
 

@@ -100,7 +100,8 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
         const bool right = index == it.key;
         const QString name = verdictName(right, it.item, int(i) + 1, it.naming);
         const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
-        verdictLabel(frame, name, it.labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
+        const int labelLeft = i < it.labelLefts.size() ? it.labelLefts[i] : it.labelLeft;
+        verdictLabel(frame, name, labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
         set.labels.push_back({index, name});
     }
     wire(frame.page(), std::move(set));

@@ -48,9 +48,10 @@ struct OptionItem {
     std::vector<int> labelTops = {};  // the options' Tops unless given
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
-    Naming naming = Naming::Short;    // of the verdict labels
-    std::vector<int> heights = {};    // per option where a caption needs more than the height
-    std::vector<int> indexes = {};    // the options' Index values, top to bottom; 0 upwards unless given
+    std::vector<int> labelLefts = {};  // per option, where a label stands apart from labelLeft
+    Naming naming = Naming::Short;     // of the verdict labels
+    std::vector<int> heights = {};     // per option where a caption needs more than the height
+    std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 

@@ -68,18 +68,15 @@ void bind(page::PageWindow& page, const GradedCheck& check)
 void gradedCheck(page::ControlRef frame, const ResultPanel& p, std::vector<Step> judge)
 {
     const page::Font bold = boldFont();
-    const auto text = [&](const QString& name, const Place& at, const QString& caption, std::uint32_t fore) {
-        return frame.label(name, at.left, at.top, at.width, at.height)
-            .caption(caption)
+    const auto text = [&](const Part& part, const QString& caption, std::uint32_t fore) {
+        return frame.label(part.name, part.at.left, part.at.top, part.at.width, part.at.height)
+            .caption(part.caption.isEmpty() ? caption : part.caption)
             .fore(fore)
             .font(bold.name, p.labelPoints, page::Bold)
             .hidden();
     };
-    const auto label = [&](const QString& name, const Place& at, const QString& caption, std::uint32_t fore) {
-        return text(name, at, caption, fore).transparent();
-    };
-    const auto box = [&](const QString& name, const Place& at) {
-        frame.label(name, at.left, at.top, at.width, at.height)
+    const auto box = [&](const Part& part) {
+        frame.label(part.name, part.at.left, part.at.top, part.at.width, part.at.height)
             .back(kLightYellow)
             .fore(kRed)
             .font(bold.name, p.boxPoints, page::Bold)
@@ -87,29 +84,28 @@ void gradedCheck(page::ControlRef frame, const ResultPanel& p, std::vector<Step>
             .border()
             .hidden();
     };
-    frame.button(p.button, p.buttonAt.left, p.buttonAt.top, p.buttonAt.width, p.buttonAt.height)
-        .caption(p.buttonCaption)
+    const Part& b = p.button;
+    frame.button(b.name, b.at.left, b.at.top, b.at.width, b.at.height)
+        .caption(b.caption.isEmpty() ? QStringLiteral("Перевірити") : b.caption)
         .back(kRed)
         .font(bold.name, 12, page::Bold);
-    frame.image(p.picture, p.pictureAt.left, p.pictureAt.top, p.pictureAt.width, p.pictureAt.height)
-        .picture(p.asset)
-        .stretch()
-        .border()
-        .hidden();
-    auto opening = label(p.opening, p.openingAt, p.openingCaption, kBlue);
+    const Part& pic = p.picture;
+    frame.image(pic.name, pic.at.left, pic.at.top, pic.at.width, pic.at.height).picture(p.asset).stretch().border().hidden();
+    auto opening = text(p.opening, {}, kBlue).transparent();
     if (p.centredOpening)
         opening.centred();
-    box(p.scoreBox, p.scoreAt);
-    auto unit = text(p.points, p.pointsAt, QStringLiteral("б."), kRed).back(backOfFrame(frame));
+    box(p.scoreBox);
+    auto unit = text(p.points, QStringLiteral("б."), kRed).back(backOfFrame(frame));
     if (p.unitPoints > 0)
         unit.font(bold.name, p.unitPoints, page::Bold);
     if (p.centredUnit)
         unit.centred();
-    label(p.tail, p.tailAt, p.tailCaption, kBlue);
-    label(p.gradeLabel, p.gradeLabelAt, p.gradeCaption, kBlue);
-    box(p.gradeBox, p.gradeAt);
-    wire(frame.page(), GradedCheck{p.button, std::move(judge), {p.picture, p.opening, p.scoreBox, p.points, p.tail},
-                                   p.scoreBox, {p.gradeLabel, p.gradeBox}, p.gradeBox});
+    text(p.tail, {}, kBlue).transparent();
+    text(p.gradeLabel, {}, kBlue).transparent();
+    box(p.gradeBox);
+    wire(frame.page(), GradedCheck{b.name, std::move(judge),
+                                   {pic.name, p.opening.name, p.scoreBox.name, p.points.name, p.tail.name},
+                                   p.scoreBox.name, {p.gradeLabel.name, p.gradeBox.name}, p.gradeBox.name});
 }
 
 } // namespace exercise

@@ -61,24 +61,21 @@ void bind(page::PageWindow& page, const GradedCheck& check);
 struct Place {
     int left = 0, top = 0, width = 0, height = 0;
 };
+struct Part {
+    QString name;
+    Place at;
+    QString caption = {};
+};
 struct ResultPanel {
-    QString button;
-    Place buttonAt;
-    QString buttonCaption = QStringLiteral("Перевірити");
-    QString picture, asset;  // the result picture, stretched with a single border
-    Place pictureAt;
-    QString opening, openingCaption;  // "Ви набрали"
-    Place openingAt;
-    QString scoreBox;
-    Place scoreAt;
-    QString points;  // "б."
-    Place pointsAt;
-    QString tail, tailCaption;  // "із 60 можливих"
-    Place tailAt;
-    QString gradeLabel, gradeCaption;  // "Оцінка"
-    Place gradeLabelAt;
-    QString gradeBox;
-    Place gradeAt;
+    Part button;      // the graded check, "Перевірити" unless given
+    Part picture;     // the result picture, stretched with a single border
+    Part opening;     // "Ви набрали"
+    Part scoreBox;
+    Part points;      // "б." unless given
+    Part tail;        // "із 60 можливих"
+    Part gradeLabel;  // "Оцінка"
+    Part gradeBox;
+    QString asset;    // the result picture's
     double labelPoints = 12, boxPoints = 13.5;
     double unitPoints = 0;  // "б." in the labels' size unless given
     bool centredOpening = false, centredUnit = false;

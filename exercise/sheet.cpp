@@ -19,15 +19,32 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
         const int second = s.secondBannerLeft >= 0 ? s.secondBannerLeft : s.stripWidth - 6030;
         strip.image(s.stripBanners.value(1), second, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
     }
-    auto bar = d.frame(s.barName, s.bar.left, s.bar.top, s.bar.width, s.bar.height).back(s.back);
-    const Place banner = s.barPicture.width != 0 ? s.barPicture : Place{0, 0, s.bar.width, s.bar.height};
+    buttonBar(d, {s.barName, s.bar, s.barPicture, s.buttonTop, s.buttonHeight, s.buttons, s.back, s.barBanner});
+    return f;
+}
+
+page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& b)
+{
+    auto bar = d.frame(b.name, b.at.left, b.at.top, b.at.width, b.at.height).back(b.back);
+    const Place banner = b.banner.width != 0 ? b.banner : Place{0, 0, b.at.width, b.at.height};
     if (banner.width > 0)
-        bar.image(s.barBanner, banner.left, banner.top, banner.width, banner.height)
+        bar.image(b.bannerName, banner.left, banner.top, banner.width, banner.height)
             .picture(QStringLiteral("banner_585x41"))
             .stretch();
-    for (const NavButton& b : s.buttons)
-        bar.button(b.name, b.left, s.buttonTop, b.width, s.buttonHeight).caption(b.caption).back(0x0000FF00).link(b.target);
-    return f;
+    for (const NavButton& n : b.buttons)
+        bar.button(n.name, n.left, b.buttonTop, n.width, b.buttonHeight).caption(n.caption).back(0x0000FF00).link(n.target);
+    return bar;
+}
+
+page::ControlRef variantLabel(page::ControlRef frame, const QString& name, const Place& at, const QString& caption,
+                              std::uint32_t back, const QString& sheet)
+{
+    return frame.label(name, at.left, at.top, at.width, at.height)
+        .caption(caption)
+        .back(back)
+        .font(QStringLiteral("MS Sans Serif"), 12, page::Bold)
+        .border()
+        .link(sheet);
 }
 
 } // namespace exercise

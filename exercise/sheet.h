@@ -1,7 +1,8 @@
 #pragma once
 // The frame of a test sheet: the content frame that holds the items, the page scroll that moves
 // it, the top strip with its two banners and the button bar with its navigation buttons; the top
-// strip, scroll bar and button bar lie in front of the content frame and do not move.
+// strip, scroll bar and button bar lie in front of the content frame and do not move. And the
+// parts of a test menu: its button bar and variant labels.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -46,5 +47,22 @@ struct SheetFrame {
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.
 page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s);
+
+// A button bar at the foot of a test sheet or test menu: a frame over a stretched banner, with
+// green navigation buttons.
+struct ButtonBar {
+    QString name = QStringLiteral("Frame2");
+    Place at;
+    Place banner = {};  // the whole bar when its width is 0, none when it is below 0
+    int buttonTop = 0, buttonHeight = 375;
+    std::vector<NavButton> buttons;
+    std::uint32_t back = 0x0080C0FF;
+    QString bannerName = {};  // a free name unless given
+};
+page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& bar);
+
+// A variant label of a test menu: a bordered menu label, bold 12 pt, that shows one test sheet.
+page::ControlRef variantLabel(page::ControlRef frame, const QString& name, const Place& at, const QString& caption,
+                              std::uint32_t back, const QString& sheet);
 
 } // namespace exercise

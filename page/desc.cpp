@@ -86,11 +86,9 @@ ControlRef PageDesc::add(Kind kind, const QString& name, int parent, int l, int 
         c.index = name.mid(open + 1, name.size() - open - 2).toInt();
     } else if (name.isEmpty()) {
         // Numbers from 901 up stay clear of the design's own control numbers.
-        for (int n = 901;; ++n) {
-            c.name = kindPrefix(kind) + QString::number(n);
-            if (find(c.name) < 0)
-                break;
-        }
+        do
+            c.name = kindPrefix(kind) + QString::number(901 + freeNames_++);
+        while (find(c.name) >= 0);
     } else {
         c.name = name;
     }
@@ -104,8 +102,16 @@ ControlRef PageDesc::add(Kind kind, const QString& name, int parent, int l, int 
 
 int PageDesc::find(const QString& id) const
 {
+    // "Name(3)" is member 3 of the array Name; compared by parts, without building each id.
+    QStringView name = id;
+    int index = -1;
+    const qsizetype open = id.indexOf(u'(');
+    if (open > 0 && id.endsWith(u')')) {
+        name = QStringView(id).left(open);
+        index = QStringView(id).mid(open + 1, id.size() - open - 2).toInt();
+    }
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].id() == id)
+        if (controls[i].index == index && controls[i].name == name)
             return int(i);
     return -1;
 }

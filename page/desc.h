@@ -138,6 +138,9 @@ struct PageDesc {
     int find(const QString& id) const;
     // A handle on the control with this id, which must have been added.
     ControlRef at(const QString& id);
+
+private:
+    int freeNames_ = 0;  // free names handed out so far
 };
 
 } // namespace page

@@ -19,6 +19,16 @@ void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr)
     w->setPalette(pal);
 }
 
+// A control's background and text colours, set in one go.
+void setColours(QWidget* w, QPalette::ColorRole backRole, std::uint32_t back, QPalette::ColorRole foreRole,
+                std::uint32_t fore)
+{
+    QPalette pal = w->palette();
+    pal.setColor(backRole, page::bgr(back));
+    pal.setColor(foreRole, page::bgr(fore));
+    w->setPalette(pal);
+}
+
 QWidget* makeControl(const ControlDesc& c, QWidget* parent)
 {
     QWidget* w = nullptr;
@@ -32,16 +42,14 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
         l->setAlignment(c.align);
         l->setTransparent(c.transparent);
         l->setBorder(c.border);
-        setColour(l, QPalette::Window, back);
-        setColour(l, QPalette::WindowText, fore);
+        setColours(l, QPalette::Window, back, QPalette::WindowText, fore);
         w = l;
         break;
     }
     case Kind::CommandButton: {
         auto* b = new CommandButton(parent);
         b->setText(c.caption);
-        setColour(b, QPalette::Button, back);
-        setColour(b, QPalette::ButtonText, fore);
+        setColours(b, QPalette::Button, back, QPalette::ButtonText, fore);
         w = b;
         break;
     }
@@ -50,8 +58,7 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
         t->setText(c.caption);
         if (c.align != Align::Left)
             t->setAlignment((c.align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-        setColour(t, QPalette::Base, c.back.value_or(0x00FFFFFF));
-        setColour(t, QPalette::Text, fore);
+        setColours(t, QPalette::Base, c.back.value_or(0x00FFFFFF), QPalette::Text, fore);
         w = t;
         break;
     }
@@ -59,8 +66,7 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
         auto* b = new CheckBox(parent);
         b->setText(c.caption);
         b->setTransparent(c.transparent);
-        setColour(b, QPalette::Window, back);
-        setColour(b, QPalette::WindowText, fore);
+        setColours(b, QPalette::Window, back, QPalette::WindowText, fore);
         w = b;
         break;
     }
@@ -68,8 +74,7 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
         auto* b = new OptionButton(parent);
         b->setText(c.caption);
         b->setTransparent(c.transparent);
-        setColour(b, QPalette::Window, back);
-        setColour(b, QPalette::WindowText, fore);
+        setColours(b, QPalette::Window, back, QPalette::WindowText, fore);
         w = b;
         break;
     }
@@ -77,8 +82,7 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
         auto* f = new Frame(parent);
         f->setText(c.caption);
         f->setTopTwips(c.top);
-        setColour(f, QPalette::Window, back);
-        setColour(f, QPalette::WindowText, fore);
+        setColours(f, QPalette::Window, back, QPalette::WindowText, fore);
         w = f;
         break;
     }

@@ -72,6 +72,16 @@ QStringList visiblePages(const app::Registry& r)
     return out;
 }
 
+page::PageWindow* open(app::Registry& r, const QString& name)
+{
+    page::PageWindow* p = r.show(name);
+    if (!p)
+        qWarning("no page %s", qPrintable(name));
+    else if (!QTest::qWaitForWindowExposed(p))
+        qWarning("page %s not exposed", qPrintable(name));
+    return p;
+}
+
 std::unique_ptr<page::PageWindow> showPage(const page::PageDesc& d)
 {
     prepare();

@@ -24,6 +24,9 @@ QWidget* find(page::PageWindow* p, const QString& id);
 // The page windows that are visible now.
 QStringList visiblePages(const app::Registry& r);
 
+// Shows the page by name, as a link would, and waits until it is on view.
+page::PageWindow* open(app::Registry& r, const QString& name);
+
 // A page built from a description alone, outside the textbook, shown and exposed.
 std::unique_ptr<page::PageWindow> showPage(const page::PageDesc& d);
 

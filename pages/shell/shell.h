@@ -13,6 +13,7 @@ page::PageDesc smict();
 page::PageDesc powtorenna();
 page::PageDesc awtoru();
 page::PageDesc literatura();
+page::PageDesc chastunuMowu();
 
 page::PageDesc dijeslowo();
 page::PageDesc dijeprukmetnuk();

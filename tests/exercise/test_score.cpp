@@ -16,28 +16,13 @@ page::PageDesc fixture()
     exercise::optionSet(f, {1, u"Option1"_s, 480, {120, 480}, {u"так"_s, u"ні"_s}, 0, 6120}, exercise::Choice::LockOut, 2);
     exercise::answerBox(f, u"Text1"_s, 480, 1200, 2000);
     exercise::answerBox(f, u"Text2"_s, 480, 1680, 2000);
-    exercise::ResultPanel panel;
-    panel.button = u"Command6"_s;
-    panel.buttonAt = {840, 3480, 1815, 495};
-    panel.picture = u"Image4"_s;
-    panel.asset = u"portrait_a_145x176"_s;
-    panel.pictureAt = {2760, 2880, 1695, 1920};
-    panel.opening = u"Label28"_s;
-    panel.openingCaption = u"Ви набрали"_s;
-    panel.openingAt = {4680, 3360, 1575, 255};
-    panel.scoreBox = u"Label45"_s;
-    panel.scoreAt = {6480, 3240, 615, 495};
-    panel.points = u"Label10"_s;
-    panel.pointsAt = {7200, 3360, 255, 255};
-    panel.tail = u"Label46"_s;
-    panel.tailCaption = u"із 60 можливих"_s;
-    panel.tailAt = {7440, 3360, 2415, 255};
-    panel.gradeLabel = u"Label47"_s;
-    panel.gradeCaption = u"Оцінка"_s;
-    panel.gradeLabelAt = {4800, 4200, 975, 375};
-    panel.gradeBox = u"Label48"_s;
-    panel.gradeAt = {6480, 4080, 615, 495};
-    exercise::gradedCheck(f, panel, {exercise::judgeAnswers({{u"Text1"_s, u"а"_s, 30}, {u"Text2"_s, u"б"_s, 28}})});
+    exercise::gradedCheck(f,
+                          {{u"Command6"_s, {840, 3480, 1815, 495}}, {u"Image4"_s, {240, 2880, 1695, 1920}},
+                           {u"Label28"_s, {2160, 3360, 1575, 255}, u"Ви набрали"_s}, {u"Label45"_s, {3960, 3240, 615, 495}},
+                           {u"Label10"_s, {4680, 3360, 255, 255}}, {u"Label46"_s, {4920, 3360, 2415, 255}, u"із 60 можливих"_s},
+                           {u"Label47"_s, {2280, 4200, 975, 375}, u"Оцінка"_s}, {u"Label48"_s, {3960, 4080, 615, 495}},
+                           u"portrait_a_145x176"_s},
+                          {exercise::judgeAnswers({{u"Text1"_s, u"а"_s, 30}, {u"Text2"_s, u"б"_s, 28}})});
     return d;
 }
 

@@ -1,6 +1,6 @@
 // The particle test menu: four variant labels, the way back to the section and the contents.
 #include "app/registry.h"
-#include "pages/tests/menu.h"
+#include "exercise/sheet.h"
 #include "pages/tests/chastka/chastka.h"
 
 using namespace page;
@@ -20,12 +20,13 @@ PageDesc testuChastka()
         .font(u"MS Sans Serif"_s, 9.75, Bold)
         .transparent();
     // "Контрольна робота" opens Wariant3_chastka and "Варіант 3" Wariant4_chastka.
-    variantLabels(f, 0x00C0E0FF, {u"MS Sans Serif"_s, 12, Regular}, {
-        {u"Label1"_s, u"Варіант 1"_s, 1200, 1560, 1935, 495, u"Wariant1_chastka"_s, true},
-        {u"Label2"_s, u"Варіант 2"_s, 4560, 1560, 1935, 495, u"Wariant2_chastka"_s, true},
-        {u"Label4"_s, u"Варіант 3"_s, 1200, 2400, 1935, 495, u"Wariant4_chastka"_s, true},
-        {u"Label3"_s, u"Контрольна робота"_s, 4560, 2400, 1935, 735, u"Wariant3_chastka"_s, true},
-    });
+    const auto variant = [&](const QString& name, const exercise::Place& at, const QString& caption, const QString& sheet) {
+        exercise::variantLabel(f, name, at, caption, 0x00C0E0FF, sheet).font(u"MS Sans Serif"_s, 12).centred();
+    };
+    variant(u"Label1"_s, {1200, 1560, 1935, 495}, u"Варіант 1"_s, u"Wariant1_chastka"_s);
+    variant(u"Label2"_s, {4560, 1560, 1935, 495}, u"Варіант 2"_s, u"Wariant2_chastka"_s);
+    variant(u"Label4"_s, {1200, 2400, 1935, 495}, u"Варіант 3"_s, u"Wariant4_chastka"_s);
+    variant(u"Label3"_s, {4560, 2400, 1935, 735}, u"Контрольна робота"_s, u"Wariant3_chastka"_s);
     f.button(u"Command2"_s, 2760, 5400, 1575, 375).caption(u"Частка "_s).back(0x0000FF00).link(u"Chastka"_s);
     f.button(u"Command1"_s, 5280, 5400, 1575, 375).caption(u"Зміст "_s).back(0x0000FF00).link(u"Smict"_s);
     return d;

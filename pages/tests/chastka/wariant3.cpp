@@ -162,28 +162,15 @@ PageDesc wariant3Chastka()
     wire(d, kinds);
 
     // The graded check and its result panel.
-    ResultPanel panel;
-    panel.button = u"Command5"_s;
-    panel.buttonAt = {600, 36600, 1575, 495};
-    panel.buttonCaption = u"Перевірка"_s;
-    panel.picture = u"Image5"_s;
-    panel.asset = u"portrait_a_145x176"_s;
-    panel.pictureAt = {2280, 35880, 1935, 2040};
-    panel.opening = u"Label46"_s;
-    panel.openingCaption = u"Ви набрали"_s;
-    panel.openingAt = {4320, 36600, 1815, 375};
-    panel.scoreBox = u"Label47"_s;
-    panel.scoreAt = {6240, 36480, 735, 495};
-    panel.points = u"Label48"_s;
-    panel.pointsAt = {7080, 36600, 375, 375};
-    panel.tail = u"Label49"_s;
-    panel.tailCaption = u" із 60 можливих."_s;
-    panel.tailAt = {7440, 36600, 2655, 375};
-    panel.gradeLabel = u"Label52"_s;
-    panel.gradeCaption = u"Оцінка"_s;
-    panel.gradeLabelAt = {4440, 37440, 1695, 375};
-    panel.gradeBox = u"Label54"_s;
-    panel.gradeAt = {6240, 37320, 735, 495};
+    ResultPanel panel{{u"Command5"_s, {600, 36600, 1575, 495}, u"Перевірка"_s},
+                      {u"Image5"_s, {2280, 35880, 1935, 2040}},
+                      {u"Label46"_s, {4320, 36600, 1815, 375}, u"Ви набрали"_s},
+                      {u"Label47"_s, {6240, 36480, 735, 495}},
+                      {u"Label48"_s, {7080, 36600, 375, 375}},
+                      {u"Label49"_s, {7440, 36600, 2655, 375}, u" із 60 можливих."_s},
+                      {u"Label52"_s, {4440, 37440, 1695, 375}, u"Оцінка"_s},
+                      {u"Label54"_s, {6240, 37320, 735, 495}},
+                      u"portrait_a_145x176"_s};
     panel.boxPoints = 12;
     gradedCheck(f, panel, {judgeGrid(counted), judgeGrid(formative), judgeGrid(kinds)});
     ControlRef(&d, d.find(u"Command5"_s)).font(boldFont().name, 9.75, Bold);

@@ -1,6 +1,6 @@
 // The preposition test menu: four variant labels, the way back to the section and the contents.
 #include "app/registry.h"
-#include "pages/tests/menu.h"
+#include "exercise/sheet.h"
 #include "pages/tests/prujmennuk/prujmennuk.h"
 
 using namespace page;
@@ -19,12 +19,11 @@ PageDesc testuPrujmennuk()
         .font(u"MS Sans Serif"_s, 9.75, Bold)
         .transparent();
     // The label numbers run against the variant numbers.
-    variantLabels(f, 0x00FFFF00, {u"MS Sans Serif"_s, 12, Bold}, {
-        {u"Label5"_s, u"Варіант 1"_s, 1200, 1440, 1695, 495, u"Wariant1_prujmennuk"_s},
-        {u"Label4"_s, u"Варіант 2"_s, 5040, 1440, 1695, 495, u"Wariant2_prujmennuk"_s},
-        {u"Label3"_s, u"Варіант 3"_s, 1200, 2280, 1695, 495, u"Wariant3_prujmennuk"_s},
-        {u"Label2"_s, u"Контрольна робота"_s, 5040, 2280, 1935, 735, u"Wariant4_prujmennuk"_s, true},
-    });
+    const std::uint32_t back = 0x00FFFF00;
+    exercise::variantLabel(f, u"Label5"_s, {1200, 1440, 1695, 495}, u"Варіант 1"_s, back, u"Wariant1_prujmennuk"_s);
+    exercise::variantLabel(f, u"Label4"_s, {5040, 1440, 1695, 495}, u"Варіант 2"_s, back, u"Wariant2_prujmennuk"_s);
+    exercise::variantLabel(f, u"Label3"_s, {1200, 2280, 1695, 495}, u"Варіант 3"_s, back, u"Wariant3_prujmennuk"_s);
+    exercise::variantLabel(f, u"Label2"_s, {5040, 2280, 1935, 735}, u"Контрольна робота"_s, back, u"Wariant4_prujmennuk"_s).centred();
     f.button(u"Command1"_s, 3000, 6000, 1335, 375).caption(u"Прийменник"_s).back(0x0000FF00).link(u"Prujmennuk"_s);
     f.button(u"Command2"_s, 5160, 6000, 1335, 375).caption(u"Зміст "_s).back(0x0000FF00).link(u"Smict"_s);
     return d;

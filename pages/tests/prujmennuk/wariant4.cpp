@@ -2,6 +2,7 @@
 // the instant plus check, twelve spellings after a worked example and a count of the prepositions
 // of a text, worth 60 in all.
 #include "exercise/exercise.h"
+#include <algorithm>
 #include "exercise/sheet.h"
 #include "pages/tests/prujmennuk/prujmennuk.h"
 
@@ -143,13 +144,14 @@ PageDesc wariant4Prujmennuk()
                               u"спросоння"_s, u"з-поміж приятелів"_s, u"з початку розповіді"_s,
                               u"почати все спочатку"_s, u"з приводу повідомлення"_s, u"з боку батьків"_s,
                               u"спозаранку"_s, u"зненацька"_s};
-    std::vector<Answer> spellings;
+    std::vector<Prompt> rows;
     for (int k = 0; k < 12; ++k) {
         top += 420;
-        taskLabel(f, u"Label%1"_s.arg(47 + k), kOptionLeft, top, 3375, 255, prompts[k]);
-        answerBox(f, u"Text%1"_s.arg(34 + k), 4200, top, 3255);
-        spellings.insert(spellings.begin(), Answer{u"Text%1"_s.arg(34 + k), keys[k], 3});  // judged from the last up
+        rows.push_back({prompts[k], kOptionLeft, top, u"Text%1"_s.arg(34 + k), 4200, top, 3255, keys[k], 3, 3375,
+                        u"Label%1"_s.arg(47 + k)});
     }
+    std::vector<Answer> spellings = promptedAnswers(f, rows);
+    std::reverse(spellings.begin(), spellings.end());  // the check judges them from the last up
 
     // Item 10: the prepositions of ten sentences counted; the right count shows a poetess's name.
     top += 720;
@@ -165,28 +167,15 @@ PageDesc wariant4Prujmennuk()
     const CountAnswer count{u"Text46"_s, u"13"_s, u"p101"_s, u"n101"_s, false, 2};
 
     // The graded check and its result panel.
-    ResultPanel panel;
-    panel.button = u"Command5"_s;
-    panel.buttonAt = {1200, 37560, 1575, 495};
-    panel.buttonCaption = u"Перевірка"_s;
-    panel.picture = u"Image1"_s;
-    panel.asset = u"portrait_b_146x179"_s;
-    panel.pictureAt = {3000, 36840, 1695, 1845};
-    panel.opening = u"Label61"_s;
-    panel.openingCaption = u"Ви набрали"_s;
-    panel.openingAt = {4920, 37200, 1455, 375};
-    panel.scoreBox = u"Label62"_s;
-    panel.scoreAt = {6480, 37080, 615, 495};
-    panel.points = u"Label63"_s;
-    panel.pointsAt = {7200, 37200, 375, 255};
-    panel.tail = u"Label64"_s;
-    panel.tailCaption = u"із 60 можливих."_s;
-    panel.tailAt = {7560, 37200, 2295, 375};
-    panel.gradeLabel = u"Label65"_s;
-    panel.gradeCaption = u"Оцінка"_s;
-    panel.gradeLabelAt = {4920, 38040, 1455, 375};
-    panel.gradeBox = u"Label66"_s;
-    panel.gradeAt = {6480, 37920, 615, 495};
+    ResultPanel panel{{u"Command5"_s, {1200, 37560, 1575, 495}, u"Перевірка"_s},
+                      {u"Image1"_s, {3000, 36840, 1695, 1845}},
+                      {u"Label61"_s, {4920, 37200, 1455, 375}, u"Ви набрали"_s},
+                      {u"Label62"_s, {6480, 37080, 615, 495}},
+                      {u"Label63"_s, {7200, 37200, 375, 255}},
+                      {u"Label64"_s, {7560, 37200, 2295, 375}, u"із 60 можливих."_s},
+                      {u"Label65"_s, {4920, 38040, 1455, 375}, u"Оцінка"_s},
+                      {u"Label66"_s, {6480, 37920, 615, 495}},
+                      u"portrait_b_146x179"_s};
     panel.boxPoints = 12;
     panel.unitPoints = 9.75;
     gradedCheck(f, panel, {judgeCounts({count}), judgeAnswers(spellings)});

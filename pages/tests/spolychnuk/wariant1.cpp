@@ -157,28 +157,15 @@ PageDesc wariant1Spolychnuk()
     }
 
     // The graded check and its result panel.
-    ResultPanel panel;
-    panel.button = u"Command6"_s;
-    panel.buttonAt = {kLeft, 34200, 1455, 495};
-    panel.buttonCaption = u"Перевірка"_s;
-    panel.picture = u"Image3"_s;
-    panel.asset = u"portrait_b_146x179"_s;
-    panel.pictureAt = {2160, 33600, 1695, 1965};
-    panel.opening = u"Label21"_s;
-    panel.openingCaption = u"Ви набрали "_s;
-    panel.openingAt = {4080, 34080, 1455, 375};
-    panel.scoreBox = u"Label22"_s;
-    panel.scoreAt = {5640, 33960, 615, 495};
-    panel.points = u"Label23"_s;
-    panel.pointsAt = {6360, 34080, 375, 375};
-    panel.tail = u"Label24"_s;
-    panel.tailCaption = u"із  60 можливих"_s;
-    panel.tailAt = {6720, 34080, 2295, 375};
-    panel.gradeLabel = u"Label25"_s;
-    panel.gradeCaption = u"Оцінка"_s;
-    panel.gradeLabelAt = {4080, 34920, 1455, 375};
-    panel.gradeBox = u"Label26"_s;
-    panel.gradeAt = {5640, 34800, 615, 495};
+    ResultPanel panel{{u"Command6"_s, {kLeft, 34200, 1455, 495}, u"Перевірка"_s},
+                      {u"Image3"_s, {2160, 33600, 1695, 1965}},
+                      {u"Label21"_s, {4080, 34080, 1455, 375}, u"Ви набрали "_s},
+                      {u"Label22"_s, {5640, 33960, 615, 495}},
+                      {u"Label23"_s, {6360, 34080, 375, 375}},
+                      {u"Label24"_s, {6720, 34080, 2295, 375}, u"із  60 можливих"_s},
+                      {u"Label25"_s, {4080, 34920, 1455, 375}, u"Оцінка"_s},
+                      {u"Label26"_s, {5640, 34800, 615, 495}},
+                      u"portrait_b_146x179"_s};
     panel.boxPoints = 12;
     gradedCheck(f, panel, {judgeCounts({count}), judgeAnswers(answers), judgeGrid(marks)});
     ControlRef(&d, d.find(u"Command6"_s)).font(boldFont().name, 9.75, Bold);

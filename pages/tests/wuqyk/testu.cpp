@@ -1,6 +1,6 @@
 // The interjection test menu: two variant labels, the way back to the section and the contents.
 #include "app/registry.h"
-#include "pages/tests/menu.h"
+#include "exercise/sheet.h"
 #include "pages/tests/wuqyk/wuqyk.h"
 
 using namespace page;
@@ -18,10 +18,9 @@ PageDesc testuWuqyk()
         .caption(u"Вправи до теми \"Вигук\""_s)
         .font(u"MS Sans Serif"_s, 9.75, Bold)
         .transparent();
-    variantLabels(f, 0x00FFFF80, {u"MS Sans Serif"_s, 12, Bold}, {
-        {u"Label2"_s, u"Варіант 1"_s, 1680, 1680, 1695, 495, u"Wariant1_Wuqyk"_s},
-        {u"Label1"_s, u"Контрольна"_s + blanks(13) + u"робота "_s, 5520, 1680, 2055, 735, u"Wariant2_Wuqyk"_s},
-    });
+    exercise::variantLabel(f, u"Label2"_s, {1680, 1680, 1695, 495}, u"Варіант 1"_s, 0x00FFFF80, u"Wariant1_Wuqyk"_s);
+    exercise::variantLabel(f, u"Label1"_s, {5520, 1680, 2055, 735}, u"Контрольна"_s + blanks(13) + u"робота "_s, 0x00FFFF80,
+                           u"Wariant2_Wuqyk"_s);
     f.button(u"Command1"_s, 2520, 5460, 1575, 375).caption(u"Вигук"_s).back(0x0000FF00).link(u"Wuqyk"_s);
     f.button(u"Command2"_s, 5760, 5460, 1575, 375).caption(u"Зміст"_s).back(0x0000FF00).link(u"Smict"_s);
     return d;

@@ -157,28 +157,15 @@ PageDesc wariant2Wuqyk()
 
     // The graded check and its result panel.
     top += 360;
-    ResultPanel panel;
-    panel.button = u"Command6"_s;
-    panel.buttonAt = {kLeft, top + 600, 1575, 495};
-    panel.buttonCaption = u"Перевірка"_s;
-    panel.picture = u"Image3"_s;
-    panel.asset = u"portrait_b_146x179"_s;
-    panel.pictureAt = {2280, top, 1575, 1845};
-    panel.opening = u"Label71"_s;
-    panel.openingCaption = u"Ви набрали"_s;
-    panel.openingAt = {4080, top + 480, 1575, 375};
-    panel.scoreBox = u"Label79"_s;
-    panel.scoreAt = {5760, top + 360, 615, 495};
-    panel.points = u"Label74"_s;
-    panel.pointsAt = {6480, top + 480, 375, 375};
-    panel.tail = u"Label68"_s;
-    panel.tailCaption = u"із 60 можливих"_s;
-    panel.tailAt = {6960, top + 480, 2415, 375};
-    panel.gradeLabel = u"Label67"_s;
-    panel.gradeCaption = u"Оцінка"_s;
-    panel.gradeLabelAt = {4080, top + 1320, 1575, 375};
-    panel.gradeBox = u"Label80"_s;
-    panel.gradeAt = {5760, top + 1200, 615, 495};
+    ResultPanel panel{{u"Command6"_s, {kLeft, top + 600, 1575, 495}, u"Перевірка"_s},
+                      {u"Image3"_s, {2280, top, 1575, 1845}},
+                      {u"Label71"_s, {4080, top + 480, 1575, 375}, u"Ви набрали"_s},
+                      {u"Label79"_s, {5760, top + 360, 615, 495}},
+                      {u"Label74"_s, {6480, top + 480, 375, 375}},
+                      {u"Label68"_s, {6960, top + 480, 2415, 375}, u"із 60 можливих"_s},
+                      {u"Label67"_s, {4080, top + 1320, 1575, 375}, u"Оцінка"_s},
+                      {u"Label80"_s, {5760, top + 1200, 615, 495}},
+                      u"portrait_b_146x179"_s};
     gradedCheck(f, panel, std::move(judge));
     return d;
 }
