@@ -7,6 +7,10 @@
 #include "pages/tests/dijeprukmetnuk/dijeprukmetnuk.h"
 #include "pages/tests/dijeprusliwnuk/dijeprusliwnuk.h"
 #include "pages/tests/prusliwnuk/prusliwnuk.h"
+#include "pages/tests/chastka/chastka.h"
+#include "pages/tests/prujmennuk/prujmennuk.h"
+#include "pages/tests/spolychnuk/spolychnuk.h"
+#include "pages/tests/wuqyk/wuqyk.h"
 
 namespace app {
 
@@ -20,6 +24,10 @@ void registerAllPages(Registry& r)
     pages::tests::dijeprukmetnuk::registerPages(r);
     pages::tests::dijeprusliwnuk::registerPages(r);
     pages::tests::prusliwnuk::registerPages(r);
+    pages::tests::prujmennuk::registerPages(r);
+    pages::tests::spolychnuk::registerPages(r);
+    pages::tests::chastka::registerPages(r);
+    pages::tests::wuqyk::registerPages(r);
 }
 
 } // namespace app

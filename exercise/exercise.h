@@ -8,10 +8,14 @@
 //                 verdictName(right, item, position, Naming::Short "p11" | Long "pr11"),
 //                 showVerdict(right, wrong, isRight).
 //   options.h     OptionSet {array, Index -> label, Choice::Free | LockOut, points}; optionSet(frame,
-//                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming},
-//                 choice, points). The exclusive group is the frame (the toolkit's grouping by
-//                 parent). A set's click is an option becoming chosen; it keeps a "clicked before"
-//                 flag only.
+//                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights,
+//                 indexes}, choice, points). The exclusive group is the frame (the toolkit's
+//                 grouping by parent). A set's click is an option becoming chosen; it keeps a
+//                 "clicked before" flag only. stackFrom(item, top) stacks the options down.
+//   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
+//                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
+//                 choice disables the others for good; only the right button scores, a wrong one
+//                 never costs.
 //   checkboxes.h  CheckBoxes {boxes with their labels, points, BoxScoring: RightOnceWrongEvery |
 //                 FirstClickOnly}; checkBoxes(frame, CheckItem{item, firstBox, left, width,
 //                 labelLeft, statements, scoring}, points).
@@ -24,6 +28,8 @@
 //                 disabled). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
 //                 number of key cells, then the row disabled), EditLock (a row's first edit disables
 //                 the rest of it). strictCheck(page, grid); markPenalty(boxes) for the graded check.
+//   plusrow.h     plusRow(frame, RowTable): one numbered row of plus boxes in a ruled two-line
+//                 table, laid out only; its rows are bound as a PlusGrid.
 //   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
 //                 reveal, label}; judge(page, answer); promptedAnswers(frame, prompts) lays out
 //                 prompt labels with their boxes; revealButton, answersLabel, workedExample,
@@ -57,8 +63,10 @@
 #include "exercise/look.h"
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
+#include "exercise/plusrow.h"
 #include "exercise/score.h"
 #include "exercise/sheet.h"
+#include "exercise/threebuttons.h"
 #include "exercise/verdict.h"
 #include "exercise/wire.h"
 #include "exercise/wordtext.h"

@@ -92,19 +92,29 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
     const int width = it.width > 0 ? it.width : it.labelLeft - it.left - 120;
     const std::uint32_t back = backOfFrame(frame);
     for (std::size_t i = 0; i < it.tops.size(); ++i) {
-        const int index = int(i);
+        const int index = i < it.indexes.size() ? it.indexes[i] : int(i);
         const int height = i < it.heights.size() ? it.heights[i] : it.height;
         frame.option(it.array + u'(' + QString::number(index) + u')', it.left, it.tops[i], width, height)
-            .caption(it.captions.value(index))
+            .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;
-        const QString name = verdictName(right, it.item, index + 1, it.naming);
+        const QString name = verdictName(right, it.item, int(i) + 1, it.naming);
         const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
         const int labelLeft = i < it.labelLefts.size() ? it.labelLefts[i] : it.labelLeft;
         verdictLabel(frame, name, labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
         set.labels.push_back({index, name});
     }
     wire(frame.page(), std::move(set));
+}
+
+int stackFrom(OptionItem& it, int top, int count, int gap)
+{
+    it.tops.clear();
+    for (int i = 0; i < count; ++i) {
+        it.tops.push_back(top);
+        top += (std::size_t(i) < it.heights.size() ? it.heights[std::size_t(i)] : it.height) + gap;
+    }
+    return top;
 }
 
 } // namespace exercise

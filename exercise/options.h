@@ -36,22 +36,27 @@ void bind(page::PageWindow& page, const OptionSet& set);
 
 // One option set laid out in the sheets' way and bound: options stacked at their Tops on the
 // frame's colour, and one verdict label per option named by the item and the option's position
-// ("p11", "n12" ...), of which only the key's says "правильно".
+// from the top ("p11", "n12" ...), of which only the key's says "правильно".
 struct OptionItem {
     int item = 0;
     QString array;
     int left = 0;
-    std::vector<int> tops;    // Index 0 upwards
-    QStringList captions;     // option texts, Index 0 upwards
+    std::vector<int> tops;    // top to bottom
+    QStringList captions;     // option texts, top to bottom
     int key = 0;              // Index of the right option
     int labelLeft = 0;
     std::vector<int> labelTops = {};  // the options' Tops unless given
     int width = 0;                    // up to 120 before the labels unless given
     int height = 255;
-    std::vector<int> labelLefts = {};  // per Index, where a label stands apart from labelLeft
+    std::vector<int> labelLefts = {};  // per option, where a label stands apart from labelLeft
     Naming naming = Naming::Short;     // of the verdict labels
-    std::vector<int> heights = {};     // per Index, where a caption needs more than the height
+    std::vector<int> heights = {};     // per option where a caption needs more than the height
+    std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
+
+// Stacks the item's options down from top, each as high as its heights entry (or the item's
+// height) and gap below the one before; returns the Top a gap below the last.
+int stackFrom(OptionItem& item, int top, int count = 4, int gap = 105);
 
 } // namespace exercise

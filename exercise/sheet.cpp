@@ -14,22 +14,23 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
         .moves(QStringLiteral("Frame1"));
     if (s.stripWidth > 0) {
         // Two unstretched 402 x 22 banners side by side, meeting with an overlap in the middle.
-        auto strip = d.frame(s.stripName, 0, 0, s.stripWidth, 375).back(s.back);
-        strip.image(QString(), 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        auto strip = d.frame(s.stripName, 0, 0, s.stripWidth, 375).back(s.back).caption(s.stripCaption);
+        strip.image(s.stripBanners.value(0), 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
         const int second = s.secondBannerLeft >= 0 ? s.secondBannerLeft : s.stripWidth - 6030;
-        strip.image(QString(), second, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        strip.image(s.stripBanners.value(1), second, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
     }
-    buttonBar(d, {s.barName, s.bar, s.barPicture, s.buttonTop, s.buttonHeight, s.buttons, s.back});
+    buttonBar(d, {s.barName, s.bar, s.barPicture, s.buttonTop, s.buttonHeight, s.buttons, s.back, s.barBanner});
     return f;
 }
 
 page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& b)
 {
     auto bar = d.frame(b.name, b.at.left, b.at.top, b.at.width, b.at.height).back(b.back);
-    const Place banner = b.banner.width > 0 ? b.banner : Place{0, 0, b.at.width, b.at.height};
-    bar.image(QString(), banner.left, banner.top, banner.width, banner.height)
-        .picture(QStringLiteral("banner_585x41"))
-        .stretch();
+    const Place banner = b.banner.width != 0 ? b.banner : Place{0, 0, b.at.width, b.at.height};
+    if (banner.width > 0)
+        bar.image(b.bannerName, banner.left, banner.top, banner.width, banner.height)
+            .picture(QStringLiteral("banner_585x41"))
+            .stretch();
     for (const NavButton& n : b.buttons)
         bar.button(n.name, n.left, b.buttonTop, n.width, b.buttonHeight).caption(n.caption).back(0x0000FF00).link(n.target);
     return bar;

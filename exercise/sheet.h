@@ -4,6 +4,7 @@
 // strip, scroll bar and button bar lie in front of the content frame and do not move. And the
 // parts of a test menu: its button bar and variant labels.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "exercise/score.h"
@@ -30,13 +31,18 @@ struct SheetFrame {
     std::uint32_t back = 0x0080C0FF;  // content frame and button bar
     // Where a sheet has its own: the names of the heading label, top strip and button bar, the
     // heading's colour, the buttons' height, the second banner's Left in the top strip and the
-    // place of the banner in the bar (the whole bar when its width is 0).
+    // place of the banner in the bar (the whole bar when its width is 0, none when it is below 0).
     QString headingName = {};
     std::uint32_t headingFore = 0x00000000;
     QString stripName = QStringLiteral("Frame3"), barName = QStringLiteral("Frame2");
     int buttonHeight = 375;
     int secondBannerLeft = -1;  // flush with the strip's right edge unless given
     Place barPicture = {};
+    // The names of the strip's two banners and of the bar's, and the strip's caption (covered by
+    // its banners), where the sheet has them.
+    QStringList stripBanners = {};
+    QString barBanner = {};
+    QString stripCaption = {};
 };
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.
@@ -47,10 +53,11 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s);
 struct ButtonBar {
     QString name = QStringLiteral("Frame2");
     Place at;
-    Place banner = {};  // the whole bar when its width is 0
+    Place banner = {};  // the whole bar when its width is 0, none when it is below 0
     int buttonTop = 0, buttonHeight = 375;
     std::vector<NavButton> buttons;
     std::uint32_t back = 0x0080C0FF;
+    QString bannerName = {};  // a free name unless given
 };
 page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& bar);
 
