@@ -153,16 +153,16 @@ PageDesc wariant4Prujmennuk()
     std::vector<Answer> spellings = promptedAnswers(f, rows);
     std::reverse(spellings.begin(), spellings.end());  // the check judges them from the last up
 
-    // Item 10: the prepositions of ten sentences counted; the right count shows a poetess's name.
+    // Item 10: the prepositions of ten sentences counted; the right count shows a folk saying.
     top += 720;
     taskLabel(f, u"Label59"_s, 240, top, 9975, 735,
               u"10. Прочитайте речення, підрахуйте прийменники. Якщо ви правильно напишете кількість, то прочитаєте "
-              u"ім'я та прізвище відомої  поетеси сучасної літератури."_s);
+              u"народну мудрість."_s);
     top += 840;
     f.label(u"Label60"_s, kOptionLeft, top, 9615, 1335).caption(kCountText).font(u"MS Sans Serif"_s, 9.75).transparent();
     top += 1440;
     f.textBox(u"Text46"_s, kOptionLeft, top, 615, 375).font(u"MS Sans Serif"_s, 12, Bold).centred();
-    rewardLabel(f, u"p101"_s, 1440, top + 60, 4095, 255, u"Ярина Зорелинська"_s, kBlue);
+    rewardLabel(f, u"p101"_s, 1440, top + 60, 4095, 255, u"Вік живи — вік учись."_s, kBlue);
     verdictLabel(f, u"n101"_s, 1440, top + 60, Verdict::Wrong);
     const CountAnswer count{u"Text46"_s, u"13"_s, u"p101"_s, u"n101"_s, false, 2};
 
