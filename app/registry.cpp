@@ -30,7 +30,7 @@ page::PageWindow* Registry::show(const QString& name)
         pages_.insert(name, p);
     }
     if (shown_ && shown_ != p)
-        shown_->hide();
+        shown_->conceal();
     shown_ = p;
     p->show();
     p->raise();

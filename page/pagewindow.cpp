@@ -185,6 +185,14 @@ void PageWindow::follow(const QString& target)
         navigator_->follow(*this, target);
 }
 
+void PageWindow::conceal()
+{
+    const QPoint at = pos();
+    hide();
+    destroy(true, false);
+    move(at);
+}
+
 void PageWindow::closeEvent(QCloseEvent* e)
 {
     e->accept();

@@ -34,6 +34,10 @@ public:
     // Hides this page and shows the target, as a navigation link does.
     void follow(const QString& target);
 
+    // Hides the page and gives its window's drawing surface back to the system; the page and
+    // all its state stay, and its next show makes a new surface where the window was.
+    void conceal();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
