@@ -43,6 +43,26 @@ private slots:
         QCOMPARE(a->control<QLineEdit>(u"Text1"_s)->text(), u"відповідь"_s);
     }
 
+    // A page left and shown again comes back where it was, with its state.
+    void comesBackWhereItWas()
+    {
+        app::Registry r;
+        r.add(u"A"_s, [] { return pageWithBox(u"A"_s, u"B"_s); });
+        r.add(u"B"_s, [] { return pageWithBox(u"B"_s, u"A"_s); });
+        PageWindow* a = r.show(u"A"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        a->move(123, 77);
+        testing::type(a->control(u"Text1"_s), u"ще"_s);
+        testing::click(a->control(u"Command1"_s));
+        QVERIFY(!a->isVisible());
+        testing::click(r.shown()->control(u"Command1"_s));
+        QCOMPARE(r.shown(), a);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QCOMPARE(a->pos(), QPoint(123, 77));
+        QCOMPARE(a->control<QLineEdit>(u"Text1"_s)->text(), u"ще"_s);
+        QVERIFY(!a->grab().isNull());
+    }
+
     // A link to a page the textbook does not hold yet leaves its page shown.
     void linkToUnbuiltPage()
     {
