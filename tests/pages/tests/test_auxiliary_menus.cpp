@@ -1,7 +1,9 @@
 // The test menus of the preposition, conjunction, particle and interjection: reached from their
 // section pages, each label leading to its own sheet (not the one its digit suggests), and a
 // graded sheet left and opened again just as it was.
-#include "tests/pages/tests/graded.h"
+#include <QAbstractButton>
+
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -102,31 +104,28 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, check);
         QFETCH(QString, scoreBox);
-        auto r = textbook();
-        click(find(r->show(section), u"Label4"_s));
-        page::PageWindow* menu = r->shown();
-        click(find(menu, label));
-        page::PageWindow* sheet = r->shown();
-        QVERIFY(sheet != menu);
-        choose(sheet, option);
-        const int score = scoreOf(sheet);
+        Sheet s(section, u"Label4"_s, label);
+        page::PageWindow* menu = s.menu();
+        QVERIFY(s.page() != menu);
+        s.press(option);
+        const int score = s.score();
         QVERIFY(score > 0);
-        click(find(sheet, back));
-        QCOMPARE(r->shown(), menu);
+        s.press(back);
+        QCOMPARE(s.book().shown(), menu);
         click(find(menu, label));
-        QCOMPARE(r->shown(), sheet);
-        QCOMPARE(scoreOf(sheet), score);
-        QVERIFY(static_cast<QAbstractButton*>(find(sheet, option))->isChecked());
+        QCOMPARE(s.book().shown(), s.page());
+        QCOMPARE(s.score(), score);
+        QVERIFY(static_cast<QAbstractButton*>(s[option])->isChecked());
         const QString array = option.left(option.indexOf(u'('));
-        for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>())
+        for (QAbstractButton* b : s.page()->findChildren<QAbstractButton*>())
             if (b->objectName().startsWith(array + u'(') && b->objectName() != option)
                 QVERIFY(!b->isEnabled());
-        press(sheet, check);
-        click(find(sheet, back));
+        s.press(check);
+        s.press(back);
         click(find(menu, label));
-        QVERIFY(!shown(sheet, check));
-        QCOMPARE(page::captionOf(find(sheet, scoreBox)), QString::number(score));
-        QVERIFY(shown(sheet, scoreBox));
+        QVERIFY(!s.shown(check));
+        QCOMPARE(s.caption(scoreBox), QString::number(score));
+        QVERIFY(s.shown(scoreBox));
     }
 };
 

@@ -36,10 +36,10 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, control);
         QFETCH(QString, target);
-        testing::Sheet s(section, u"Label7"_s, menu, QString());
-        QCOMPARE(s.page->name(), menu);
+        testing::Sheet s(section, u"Label7"_s);
+        QCOMPARE(s.page()->name(), menu);
         s.press(control);
-        QCOMPARE(testing::visiblePages(*s.book), QStringList{target});
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
     }
 
     // Leaving a graded sheet by its return button and choosing it again shows the same sheet.
@@ -57,16 +57,14 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, variant);
         QFETCH(QString, back);
-        testing::Sheet s(section, u"Label7"_s, QString(), QString());
-        page::PageWindow* menu = s.page;
+        testing::Sheet s(section, u"Label7"_s, variant);
+        page::PageWindow* menu = s.menu();
+        s.type(1, u"+"_s);
+        s.press(back);
+        QCOMPARE(s.book().shown(), menu);
         testing::click(testing::find(menu, variant));
-        page::PageWindow* sheet = s.book->shown();
-        testing::type(testing::find(sheet, u"Text1"_s), u"+"_s);
-        testing::click(testing::find(sheet, back));
-        QCOMPARE(s.book->shown(), menu);
-        testing::click(testing::find(menu, variant));
-        QCOMPARE(s.book->shown(), sheet);
-        QCOMPARE(qobject_cast<QLineEdit*>(testing::find(sheet, u"Text1"_s))->text(), u"+"_s);
+        QCOMPARE(s.book().shown(), s.page());
+        QCOMPARE(s.box(1)->text(), u"+"_s);
     }
 };
 

@@ -1,6 +1,6 @@
 // The particle graded test sheet: its 60 points, the repeat-click penalty at the floor, and the nine
 // marking rows of item 7 under row lock-out and edit quotas, judged strictly by the graded check.
-#include "tests/pages/tests/graded.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -22,7 +22,7 @@ const std::vector<std::vector<int>> kRows = {
 // The rows after a check of nothing marked: every key cell red, every other box white and open.
 const QString kEmpty = u"WWRW WRWW WRWWWW WWRRWR WWWWRR WWWWWR WWWRWR WRRRRR WWWRWR"_s;
 
-QString check(page::PageWindow* p) { return testing::check(p, u"Command5"_s, u"Label47"_s, u"Label54"_s); }
+QString check(const Sheet& s) { return s.check(u"Command5"_s, u"Label47"_s, u"Label54"_s); }
 
 // kEmpty with row r (from 1) replaced.
 QString emptyBut(int r, const QString& row)
@@ -41,16 +41,15 @@ private slots:
 
     void allRight()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
+        Sheet s(kSheet);
         for (const QString& o : kRightOptions)
-            choose(p, o);
-        QCOMPARE(scoreOf(p), 12);
+            s.press(o);
+        QCOMPARE(s.score(), 12);
         for (int k : kKeyCells)
-            answer(p, u"Text%1"_s.arg(k), u"+"_s);
-        QCOMPARE(scoreOf(p), 12);
-        QCOMPARE(check(p), u"60/12"_s);
-        QCOMPARE(picture(p, kRows), u"wwGw wGww wGwwww wwggwg wwwwgg wwwwwg wwwgwg wggggg wwwgwg"_s);
+            s.type(u"Text%1"_s.arg(k), u"+"_s);
+        QCOMPARE(s.score(), 12);
+        QCOMPARE(check(s), u"60/12"_s);
+        QCOMPARE(picture(s.page(), kRows), u"wwGw wGww wGwwww wwggwg wwwwgg wwwwwg wwwgwg wggggg wwwgwg"_s);
     }
 
     // What the rows of item 7 hold when the check runs, and what it makes of them.
@@ -76,49 +75,46 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, rows);
         QFETCH(QString, panel);
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        perform(p, steps);
-        QCOMPARE(check(p), panel);
-        QCOMPARE(picture(p, kRows), rows);
+        Sheet s(kSheet);
+        s.run(steps);
+        QCOMPARE(check(s), panel);
+        QCOMPARE(picture(s.page(), kRows), rows);
     }
 
     // A repeated click on a wrong choice costs 2, never below 0; on the key it nets nothing.
     void repeatClickPenalty()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        choose(p, u"Option1(0)"_s);
-        choose(p, u"Option2(0)"_s);
-        choose(p, u"Option1(0)"_s);
-        QCOMPARE(scoreOf(p), 0);
-        choose(p, u"Option3(1)"_s);
-        choose(p, u"Option4(0)"_s);
-        choose(p, u"Option5(3)"_s);
-        QCOMPARE(scoreOf(p), 6);
-        choose(p, u"Option3(1)"_s);
-        QCOMPARE(scoreOf(p), 6);
-        choose(p, u"Option2(0)"_s);
-        QCOMPARE(scoreOf(p), 4);
+        Sheet s(kSheet);
+        s.press(u"Option1(0)"_s);
+        s.press(u"Option2(0)"_s);
+        s.press(u"Option1(0)"_s);
+        QCOMPARE(s.score(), 0);
+        s.press(u"Option3(1)"_s);
+        s.press(u"Option4(0)"_s);
+        s.press(u"Option5(3)"_s);
+        QCOMPARE(s.score(), 6);
+        s.press(u"Option3(1)"_s);
+        QCOMPARE(s.score(), 6);
+        s.press(u"Option2(0)"_s);
+        QCOMPARE(s.score(), 4);
     }
 
     // The check leaves the sheet live: later answers change the score, never the panel; boxes no
     // lock disabled stay open, and nothing judges them again.
     void theSheetStaysLive()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        QCOMPARE(check(p), u"0/1"_s);
-        QVERIFY(!shown(p, u"Command5"_s));
-        choose(p, u"Option6(1)"_s);
-        QCOMPARE(scoreOf(p), 2);
-        QCOMPARE(page::captionOf(find(p, u"Label47"_s)), u"0"_s);
-        QCOMPARE(page::captionOf(find(p, u"Label54"_s)), u"1"_s);
-        answer(p, u"Text3"_s, u"+"_s);
-        QCOMPARE(backOf(p, u"Text3"_s), page::kWrong);
-        QCOMPARE(scoreOf(p), 2);
-        QVERIFY(find(p, u"Text3"_s)->isEnabled());
-        QVERIFY(!find(p, u"Text4"_s)->isEnabled());
+        Sheet s(kSheet);
+        QCOMPARE(check(s), u"0/1"_s);
+        QVERIFY(!s.shown(u"Command5"_s));
+        s.press(u"Option6(1)"_s);
+        QCOMPARE(s.score(), 2);
+        QCOMPARE(s.caption(u"Label47"_s), u"0"_s);
+        QCOMPARE(s.caption(u"Label54"_s), u"1"_s);
+        s.type(u"Text3"_s, u"+"_s);
+        QCOMPARE(s.colour(u"Text3"_s), page::kWrong);
+        QCOMPARE(s.score(), 2);
+        QVERIFY(s.enabled(u"Text3"_s));
+        QVERIFY(!s.enabled(u"Text4"_s));
     }
 };
 

@@ -1,5 +1,5 @@
 // Practice sheet 1: free option sets and four fill-in items, driven as the pupil does.
-#include "tests/pages/tests/chastunu_mowu/sheet.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +17,13 @@ private slots:
     void aFreeSetFollowsTheLatestChoice()
     {
         Sheet s;
-        s.click(u"Option1(0)"_s);
+        s.press(u"Option1(0)"_s);
         QVERIFY(s[u"n31"_s]->isVisible());
-        s.click(u"Option1(1)"_s);
+        s.press(u"Option1(1)"_s);
         QVERIFY(!s[u"n31"_s]->isVisible());
         QVERIFY(s[u"p32"_s]->isVisible());
         QVERIFY(exercise::saysRight(s[u"p32"_s]));
-        s.click(u"Option6(2)"_s);  // another set clears the mark, not the verdict
+        s.press(u"Option6(2)"_s);  // another set clears the mark, not the verdict
         QVERIFY(!qobject_cast<QAbstractButton*>(s[u"Option1(1)"_s])->isChecked());
         QVERIFY(s[u"p32"_s]->isVisible());
         for (int i = 0; i < 4; ++i)
@@ -86,7 +86,7 @@ private slots:
             s.type(boxes[i], keys.mid(i, 1));
         s.type(u"Text3"_s, u"Київ"_s);  // the word boxes are not judged
         s.type(u"Text1"_s, u"так"_s);   // nor the legend
-        s.click(u"Command4"_s);
+        s.press(u"Command4"_s);
         for (const QString& b : boxes)
             QVERIFY2(s.colour(b) == page::kRight, qPrintable(b));
         QCOMPARE(s.colour(u"Text3"_s), testing::kWhite);
@@ -100,10 +100,10 @@ private slots:
     {
         Sheet s;
         QVERIFY(!s[u"Command7"_s]->isVisible());
-        s.click(u"Command6"_s);
+        s.press(u"Command6"_s);
         QVERIFY(s[u"Command7"_s]->isVisible());
         QVERIFY(!s[u"Label41"_s]->isVisible());
-        s.click(u"Command7"_s);
+        s.press(u"Command7"_s);
         QVERIFY(s[u"Label41"_s]->isVisible());
         const QStringList answers = page::captionOf(s[u"Label41"_s]).split(u'\n');
         QCOMPARE(answers.size(), 12);
@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(s.colour(box), page::kWrong);
             s.type(box, answers[i]);
         }
-        s.click(u"Command6"_s);
+        s.press(u"Command6"_s);
         for (int i = 0; i < 12; ++i)
             QCOMPARE(s.colour(u"Text%1"_s.arg(37 + i)), page::kRight);
     }

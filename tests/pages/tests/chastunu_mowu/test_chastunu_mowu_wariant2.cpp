@@ -1,6 +1,6 @@
 // Practice sheet 2: option sets with lock-out, verdict check boxes, the plus-mark grid of
 // adjective categories and the compound adjectives.
-#include "tests/pages/tests/chastunu_mowu/sheet.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,12 +18,12 @@ private slots:
     void aWrongChoiceIsFinal()
     {
         Sheet s;
-        s.click(u"Option2(0)"_s);
+        s.press(u"Option2(0)"_s);
         QVERIFY(s.shown(u"n21"_s));
         QVERIFY(s.enabled(u"Option2(0)"_s));
         for (const QString& o : {u"Option2(1)"_s, u"Option2(2)"_s, u"Option2(3)"_s})
             QVERIFY(!s.enabled(o));
-        s.click(u"Option3(0)"_s);
+        s.press(u"Option3(0)"_s);
         QVERIFY(!qobject_cast<QAbstractButton*>(s[u"Option2(0)"_s])->isChecked());
         QVERIFY(s.shown(u"n21"_s));
         QVERIFY(!s.enabled(u"Option2(3)"_s));
@@ -41,12 +41,12 @@ private slots:
     void untickingKeepsTheVerdict()
     {
         Sheet s;
-        s.click(u"Check10"_s);
-        s.click(u"Check10"_s);
+        s.press(u"Check10"_s);
+        s.press(u"Check10"_s);
         QVERIFY(!qobject_cast<QAbstractButton*>(s[u"Check10"_s])->isChecked());
         QVERIFY(s.shown(u"n84"_s));
-        s.click(u"Check11"_s);
-        s.click(u"Check11"_s);
+        s.press(u"Check11"_s);
+        s.press(u"Check11"_s);
         QVERIFY(s.shown(u"p85"_s));
         QVERIFY(!s.shown(u"p83"_s));
     }
@@ -71,11 +71,7 @@ private slots:
         QFETCH(QString, green);
         QFETCH(QString, disabled);
         Sheet s;
-        for (const QString& step : steps.split(u' ')) {
-            const QString box = u"Text"_s + step.section(u':', 0, 0);
-            const QString key = step.section(u':', 1);
-            key == u"<"_s ? testing::backspace(s[box]) : s.type(box, key);
-        }
+        s.run(steps);
         for (int n = 1; n <= 20; ++n) {
             const QString id = QString::number(n), box = u"Text"_s + id;
             const std::uint32_t want = red.split(u' ').contains(id)     ? page::kWrong

@@ -1,6 +1,6 @@
 // Practice sheet 3: option sets with lock-out, check boxes on numerals, the grid of pronouns and
 // their roles, and the patronymics with their worked examples and answer reveal.
-#include "tests/pages/tests/chastunu_mowu/sheet.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,10 +28,10 @@ private slots:
     void aCheckBoxKeepsItsVerdict()
     {
         Sheet s;
-        s.click(u"Check4"_s);
+        s.press(u"Check4"_s);
         QVERIFY(s.shown(u"n74"_s));
         QCOMPARE(s.caption(u"n74"_s), u"неправильно"_s);
-        s.click(u"Check4"_s);
+        s.press(u"Check4"_s);
         QVERIFY(s.shown(u"n74"_s));
         QVERIFY(!s.shown(u"p71"_s));
     }
@@ -62,7 +62,7 @@ private slots:
     {
         Sheet s;
         QVERIFY(!s.shown(u"Command5"_s));
-        s.click(u"Command4"_s);
+        s.press(u"Command4"_s);
         for (int n = 23; n <= 36; ++n)
             QCOMPARE(s.colour(u"Text%1"_s.arg(n)), page::kWrong);
         QCOMPARE(s.colour(u"Text21"_s), page::kRight);
@@ -76,8 +76,8 @@ private slots:
     void theRevealedPatronymicsAreTheKeys()
     {
         Sheet s;
-        s.click(u"Command4"_s);
-        s.click(u"Command5"_s);
+        s.press(u"Command4"_s);
+        s.press(u"Command5"_s);
         QVERIFY(s.shown(u"Label42"_s));
         QString text = s.caption(u"Label42"_s);
         text.chop(1);  // the closing full stop
@@ -89,7 +89,7 @@ private slots:
             s.type(u"Text%1"_s.arg(22 + 2 * i), two[1]);
         }
         testing::backspace(s[u"Text21"_s], 3);
-        s.click(u"Command4"_s);
+        s.press(u"Command4"_s);
         for (int n = 23; n <= 36; ++n)
             QVERIFY2(s.colour(u"Text%1"_s.arg(n)) == page::kRight, qPrintable(QString::number(n)));
         QCOMPARE(s.colour(u"Text21"_s), page::kRight);

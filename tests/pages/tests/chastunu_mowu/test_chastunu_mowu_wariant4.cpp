@@ -1,6 +1,6 @@
 // The graded test sheet: every item scores, the graded check judges the answer boxes and shows
 // the score out of 60 and the grade.
-#include "tests/pages/tests/chastunu_mowu/sheet.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +9,7 @@ namespace {
 struct Sheet : testing::Sheet {
     Sheet() : testing::Sheet(u"Wariant4_Testu_Chastunu_mowu"_s) {}
 
-    void check() const { click(u"Command6"_s); }
+    void check() const { press(u"Command6"_s); }
     QString scoreBox() const { return caption(u"Label45"_s); }
     QString gradeBox() const { return caption(u"Label48"_s); }
 };
@@ -27,9 +27,9 @@ const QStringList kPanel = {u"Image4"_s, u"Label28"_s, u"Label45"_s, u"Label10"_
 void answerAllRight(const Sheet& s)
 {
     for (const QString& o : kRightOptions)
-        s.click(o);
+        s.press(o);
     for (const QString& b : kRightBoxes)
-        s.click(b);
+        s.press(b);
     for (const QString& k : kKeyCells)
         s.type(k, u"+"_s);
     for (int i = 0; i < kAnswers.size(); ++i)
@@ -101,14 +101,8 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(int, score);
         Sheet s;
-        for (const QString& step : steps.split(u' ')) {
-            if (!step.contains(u':'))
-                s.click(step);
-            else if (step.section(u':', 1) == u"<"_s)
-                testing::backspace(s[step.section(u':', 0, 0)]);
-            else
-                s.type(step.section(u':', 0, 0), step.section(u':', 1));
-        }
+        for (const QString& step : steps.split(u' '))
+            step.contains(u':') ? s.keys(step.section(u':', 0, 0), step.section(u':', 1)) : s.press(step);
         QCOMPARE(s.score(), score);
     }
 
@@ -158,8 +152,8 @@ private slots:
         s.type(u"Text17"_s, u"полотняний"_s);
         s.check();
         QCOMPARE(s.scoreBox(), u"3"_s);
-        s.click(u"Option1(3)"_s);
-        s.click(u"Check1"_s);
+        s.press(u"Option1(3)"_s);
+        s.press(u"Check1"_s);
         s.type(u"Text17"_s, u"x"_s);
         s.type(u"Text18"_s, u"орлиний"_s);
         QVERIFY(s.shown(u"p14"_s));
@@ -167,12 +161,8 @@ private slots:
         QCOMPARE(s.score(), 6);
         QCOMPARE(s.colour(u"Text17"_s), page::kRight);
         QCOMPARE(s.colour(u"Text18"_s), page::kWrong);
-        s.click(u"Command3"_s);
-        testing::click(testing::find(s.registry().shown(), u"Label1"_s));
-        testing::click(testing::find(s.registry().shown(), u"Label3"_s));
-        testing::click(testing::find(s.registry().shown(), u"Command3"_s));
-        testing::click(testing::find(s.registry().shown(), u"Label5"_s));
-        QCOMPARE(s.registry().shown(), s.page());
+        s.leaveAndReturn(u"Command3"_s, {u"Label1"_s, u"Label3"_s, u"Command3"_s, u"Label5"_s});
+        QCOMPARE(s.book().shown(), s.page());
         QCOMPARE(s.scoreBox(), u"3"_s);
         QCOMPARE(s.gradeBox(), u"1"_s);
         QVERIFY(!s.shown(u"Command6"_s));

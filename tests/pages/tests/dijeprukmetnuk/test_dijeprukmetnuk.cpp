@@ -2,18 +2,19 @@
 #include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
+using testing::option;
 using testing::Sheet;
 
 namespace {
 
-Sheet sheet() { return Sheet(u"Dijeprukmetnuk"_s, u"Label7"_s, u"Testu_dijeprukmetnuk"_s, u"Label6"_s); }
+Sheet sheet() { return Sheet(u"Dijeprukmetnuk"_s, u"Label7"_s, u"Label6"_s); }
 
 const int kRightOptions[] = {1, 2, 2, 0, 2, 2};
 
 void chooseAllRight(const Sheet& s)
 {
     for (int set = 1; set <= 6; ++set)
-        s.choose(set, kRightOptions[set - 1]);
+        s.press(option(set, kRightOptions[set - 1]));
 }
 
 void markAllRight(const Sheet& s)
@@ -31,7 +32,7 @@ const std::pair<int, const char*> kWords[] = {
 void writeAllRight(const Sheet& s)
 {
     for (const auto& [n, word] : kWords)
-        s.write(n, QString::fromUtf8(word));
+        s.type(n, QString::fromUtf8(word));
 }
 
 void check(const Sheet& s) { s.press(u"Command7"_s); }
@@ -58,8 +59,8 @@ private slots:
         QCOMPARE(s.caption(u"Label79"_s), u"12"_s);
         for (const QString& id : {u"Image5"_s, u"Label78"_s, u"Label77"_s, u"Label57"_s, u"Label56"_s, u"Label80"_s,
                                   u"Label79"_s})
-            QVERIFY2(s.shows(id), qPrintable(id));
-        QVERIFY(!s.shows(u"Command7"_s));
+            QVERIFY2(s.shown(id), qPrintable(id));
+        QVERIFY(!s.shown(u"Command7"_s));
         QCOMPARE(s.states(53, 62), u"GGGGGGGGGG"_s);
         QCOMPARE(s.states(29, 34), u"wgwwww"_s);
     }
@@ -67,7 +68,7 @@ private slots:
     void leftBlank()
     {
         Sheet s = sheet();
-        QVERIFY(!s.shows(u"Label77"_s));
+        QVERIFY(!s.shown(u"Label77"_s));
         check(s);
         QCOMPARE(s.caption(u"Label77"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label79"_s), u"1"_s);
@@ -105,7 +106,7 @@ private slots:
         QFETCH(int, score);
         Sheet s = sheet();
         for (int set = 1; set <= 6; ++set)
-            s.choose(set, set <= rightOptions ? kRightOptions[set - 1] : (kRightOptions[set - 1] + 1) % 4);
+            s.press(option(set, set <= rightOptions ? kRightOptions[set - 1] : (kRightOptions[set - 1] + 1) % 4));
         s.mark({25});
         if (rightOptions > 0)
             s.mark({28});
@@ -115,18 +116,18 @@ private slots:
         }
         check(s);
         QCOMPARE(s.score(), score);
-        QCOMPARE(s.back(25), page::kWrong);
+        QCOMPARE(s.colour(25), page::kWrong);
     }
 
     // Task 7.5 takes four edits in all, whatever they leave.
     void editQuota()
     {
         Sheet s = sheet();
-        s.write(23, u"+"_s);
+        s.type(23, u"+"_s);
         testing::backspace(s.box(23));
         s.mark({24});
         QCOMPARE(s.states(23, 28), u"WWWWWW"_s);
-        s.write(28, u"x"_s);
+        s.type(28, u"x"_s);
         QCOMPARE(s.states(23, 28), u"wwwwww"_s);
         QCOMPARE(s.box(24)->text(), u"+"_s);
     }
@@ -155,10 +156,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, score);
         Sheet s = sheet();
-        s.write(box, text);
+        s.type(box, text);
         check(s);
         QCOMPARE(s.score(), score);
-        QCOMPARE(s.back(box), score > 0 ? page::kRight : page::kWrong);
+        QCOMPARE(s.colour(box), score > 0 ? page::kRight : page::kWrong);
     }
 
     // After the check the options still score, but the panel keeps what the check wrote; the sheet
@@ -169,17 +170,17 @@ private slots:
         s.mark({3});
         check(s);
         QCOMPARE(s.caption(u"Label77"_s), u"1"_s);
-        s.choose(1, 1);
+        s.press(option(1, 1));
         QCOMPARE(s.score(), 2);
         QCOMPARE(s.caption(u"Label77"_s), u"1"_s);
         s.press(u"Command1"_s);
-        QCOMPARE(s.book->shown()->name(), u"Testu_dijeprukmetnuk"_s);
-        testing::click(testing::find(s.book->shown(), u"Label6"_s));
-        QCOMPARE(s.book->shown(), s.page);
-        QVERIFY(!s.shows(u"Command7"_s));
+        QCOMPARE(s.book().shown()->name(), u"Testu_dijeprukmetnuk"_s);
+        testing::click(testing::find(s.book().shown(), u"Label6"_s));
+        QCOMPARE(s.book().shown(), s.page());
+        QVERIFY(!s.shown(u"Command7"_s));
         QCOMPARE(s.caption(u"Label77"_s), u"1"_s);
-        QVERIFY(s.shows(u"pr12"_s));
-        QVERIFY(!s.at(u"Option1(0)"_s)->isEnabled());
+        QVERIFY(s.shown(u"pr12"_s));
+        QVERIFY(!s.enabled(u"Option1(0)"_s));
         QCOMPARE(s.states(1, 4), u"wwGw"_s);
     }
 
@@ -187,15 +188,15 @@ private slots:
     void repeatClicks()
     {
         Sheet s = sheet();
-        s.choose(1, 1);
-        s.choose(2, 0);
+        s.press(option(1, 1));
+        s.press(option(2, 0));
         QCOMPARE(s.score(), 1);
-        s.choose(1, 1);  // its mark was taken by item 2: a later click of item 1
+        s.press(option(1, 1));  // its mark was taken by item 2: a later click of item 1
         QCOMPARE(s.score(), 1);
-        s.choose(2, 0);
+        s.press(option(2, 0));
         QCOMPARE(s.score(), 0);
-        s.choose(1, 1);
-        s.choose(2, 0);
+        s.press(option(1, 1));
+        s.press(option(2, 0));
         QCOMPARE(s.score(), 0);
     }
 };

@@ -2,11 +2,12 @@
 #include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
+using testing::option;
 using testing::Sheet;
 
 namespace {
 
-Sheet sheet() { return Sheet(u"Dijeprusliwnuk"_s, u"Label7"_s, u"Testu_Dijeprusliwnuk"_s, u"Label4"_s); }
+Sheet sheet() { return Sheet(u"Dijeprusliwnuk"_s, u"Label7"_s, u"Label4"_s); }
 
 const int kRightOptions[] = {2, 3, 2, 2, 0, 1};
 
@@ -22,14 +23,14 @@ const char* const kForms[] = {"бажаючи", "ненавидячи", "бач�
 void answerAllRight(const Sheet& s)
 {
     for (int set = 1; set <= 6; ++set)
-        s.choose(set, kRightOptions[set - 1]);
+        s.press(option(set, kRightOptions[set - 1]));
     s.mark({3, 5});
-    s.write(7, u"2"_s);
-    s.write(8, u"2"_s);
+    s.type(7, u"2"_s);
+    s.type(8, u"2"_s);
     for (int k = 0; k < 5; ++k)
-        s.write(9 + k, QString::fromUtf8(kSentences[k]));
+        s.type(9 + k, QString::fromUtf8(kSentences[k]));
     for (int k = 0; k < 6; ++k)
-        s.write(14 + k, QString::fromUtf8(kForms[k]));
+        s.type(14 + k, QString::fromUtf8(kForms[k]));
 }
 
 void check(const Sheet& s) { s.press(u"Command6"_s); }
@@ -51,12 +52,12 @@ private slots:
         check(s);
         QCOMPARE(s.caption(u"Label35"_s), u"60"_s);
         QCOMPARE(s.caption(u"Label39"_s), u"12"_s);
-        QVERIFY(s.shows(u"p81"_s) && s.shows(u"p82"_s));
-        QVERIFY(!s.shows(u"n81"_s) && !s.shows(u"n82"_s));
+        QVERIFY(s.shown(u"p81"_s) && s.shown(u"p82"_s));
+        QVERIFY(!s.shown(u"n81"_s) && !s.shown(u"n82"_s));
         QCOMPARE(s.states(1, 19), u"wwGwGwGGGGGGGGGGGGG"_s);
         for (const QString& id : {u"Image4"_s, u"Label27"_s, u"Label36"_s, u"Label37"_s, u"Label38"_s})
-            QVERIFY2(s.shows(id), qPrintable(id));
-        QVERIFY(!s.shows(u"Command6"_s));
+            QVERIFY2(s.shown(id), qPrintable(id));
+        QVERIFY(!s.shown(u"Command6"_s));
     }
 
     void leftBlank()
@@ -65,8 +66,8 @@ private slots:
         check(s);
         QCOMPARE(s.caption(u"Label35"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label39"_s), u"1"_s);
-        QVERIFY(s.shows(u"n81"_s) && s.shows(u"n82"_s));
-        QVERIFY(!s.shows(u"p81"_s) && !s.shows(u"p82"_s));
+        QVERIFY(s.shown(u"n81"_s) && s.shown(u"n82"_s));
+        QVERIFY(!s.shown(u"p81"_s) && !s.shown(u"p82"_s));
         QCOMPARE(s.states(1, 19), u"WWRWRW"_s + QString(13, u'R'));
     }
 
@@ -82,13 +83,13 @@ private slots:
     {
         QFETCH(QString, text);
         Sheet s = sheet();
-        s.write(7, text);
-        s.write(8, u"2"_s);
+        s.type(7, text);
+        s.type(8, u"2"_s);
         check(s);
-        QVERIFY(s.shows(u"n81"_s) && !s.shows(u"p81"_s));
-        QVERIFY(s.shows(u"p82"_s) && !s.shows(u"n82"_s));
-        QCOMPARE(s.back(7), page::kWrong);
-        QCOMPARE(s.back(8), page::kRight);
+        QVERIFY(s.shown(u"n81"_s) && !s.shown(u"p81"_s));
+        QVERIFY(s.shown(u"p82"_s) && !s.shown(u"n82"_s));
+        QCOMPARE(s.colour(7), page::kWrong);
+        QCOMPARE(s.colour(8), page::kRight);
         QCOMPARE(s.score(), 1);
     }
 
@@ -107,7 +108,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, score);
         Sheet s = sheet();
-        s.write(11, text);
+        s.type(11, text);
         check(s);
         QCOMPARE(s.score(), score);
     }
@@ -117,11 +118,11 @@ private slots:
     void gridRows()
     {
         Sheet s = sheet();
-        s.write(1, u" "_s);
+        s.type(1, u" "_s);
         QCOMPARE(s.states(1, 6), u"WwwWWW"_s);
         testing::backspace(s.box(1));
-        s.write(1, u"+"_s);  // the box that locked its row still takes the mark
-        s.write(6, u"+ "_s);
+        s.type(1, u"+"_s);  // the box that locked its row still takes the mark
+        s.type(6, u"+ "_s);
         QCOMPARE(s.states(1, 6), u"WwwwwW"_s);
         check(s);
         QCOMPARE(s.states(1, 6), u"RwrwrW"_s);
@@ -133,21 +134,21 @@ private slots:
     void optionClicks()
     {
         Sheet s = sheet();
-        s.choose(1, 2);
-        s.choose(2, 3);
-        s.choose(3, 0);
+        s.press(option(1, 2));
+        s.press(option(2, 3));
+        s.press(option(3, 0));
         QCOMPARE(s.score(), 4);
-        s.choose(1, 2);
+        s.press(option(1, 2));
         QCOMPARE(s.score(), 4);
-        s.choose(3, 0);
+        s.press(option(3, 0));
         QCOMPARE(s.score(), 2);
-        s.choose(2, 3);
-        s.choose(3, 0);
-        s.choose(2, 3);
-        s.choose(3, 0);
+        s.press(option(2, 3));
+        s.press(option(3, 0));
+        s.press(option(2, 3));
+        s.press(option(3, 0));
         QCOMPARE(s.score(), 0);
         check(s);
-        s.choose(4, 2);
+        s.press(option(4, 2));
         QCOMPARE(s.score(), 2);
         QCOMPARE(s.caption(u"Label35"_s), u"0"_s);
     }
@@ -156,15 +157,15 @@ private slots:
     {
         Sheet s = sheet();
         s.mark({3});
-        s.write(7, u"2"_s);
+        s.type(7, u"2"_s);
         check(s);
         s.press(u"Command3"_s);
-        QCOMPARE(s.book->shown()->name(), u"Dijeprusliwnuk"_s);
-        testing::click(testing::find(s.book->shown(), u"Label7"_s));
-        testing::click(testing::find(s.book->shown(), u"Label4"_s));
-        QCOMPARE(s.book->shown(), s.page);
+        QCOMPARE(s.book().shown()->name(), u"Dijeprusliwnuk"_s);
+        testing::click(testing::find(s.book().shown(), u"Label7"_s));
+        testing::click(testing::find(s.book().shown(), u"Label4"_s));
+        QCOMPARE(s.book().shown(), s.page());
         QCOMPARE(s.caption(u"Label35"_s), u"2"_s);
-        QVERIFY(s.shows(u"p81"_s) && s.shows(u"n82"_s));
+        QVERIFY(s.shown(u"p81"_s) && s.shown(u"n82"_s));
         QCOMPARE(s.states(1, 3), u"wwG"_s);
     }
 };

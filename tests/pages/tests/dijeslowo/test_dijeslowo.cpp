@@ -1,9 +1,10 @@
 // The verb tests: the test menu's links and the graded sheet "Контрольна робота", its option
 // sets, check boxes scored on every wrong click, the tense grid under edit quotas judged at the
 // graded check, and the poem's count answers.
-#include "tests/pages/tests/steps.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
+using testing::option;
 using testing::Sheet;
 
 namespace {
@@ -14,8 +15,6 @@ const QStringList kRightBoxes = {u"Check1"_s, u"Check3"_s, u"Check6"_s, u"Check8
 const QStringList kKeyCells = {u"Text4"_s, u"Text5"_s, u"Text9"_s, u"Text13"_s, u"Text14"_s, u"Text18"_s};
 const QStringList kPanel = {u"Image7"_s, u"Label33"_s, u"Label34"_s, u"Label35"_s, u"Label39"_s, u"Label40"_s,
                             u"Label41"_s};
-
-QString option(int set, int index) { return u"Option%1(%2)"_s.arg(set).arg(index); }
 
 QStringList boxes(int from, int to)
 {
@@ -33,46 +32,46 @@ private slots:
     void menuLinks()
     {
         Sheet s(u"Dijeslowo"_s);
-        s.click(u"Label1"_s);
-        page::PageWindow* menu = s.registry().shown();
+        s.press(u"Label1"_s);
+        page::PageWindow* menu = s.book().shown();
         QCOMPARE(menu->name(), u"Testu_dijeslowo"_s);
         QHash<QString, QString> targets;
-        for (const page::Link& l : s.registry().describe(u"Testu_dijeslowo"_s).links)
+        for (const page::Link& l : s.book().describe(u"Testu_dijeslowo"_s).links)
             targets[l.control] = l.target;
         QCOMPARE(targets.value(u"Label1"_s), u"Wariant1_Dijeslowo"_s);
         QCOMPARE(targets.value(u"Label4"_s), u"Wariant2_dijeslowo"_s);
         QCOMPARE(targets.value(u"Label5"_s), u"Wariant3_dijeslowo"_s);
         testing::click(testing::find(menu, u"Label3"_s));
-        QCOMPARE(testing::visiblePages(s.registry()), QStringList{kSheet});
-        page::PageWindow* sheet = s.registry().shown();
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{kSheet});
+        page::PageWindow* sheet = s.book().shown();
         const std::pair<QString, QString> ways[] = {
             {u"Command1"_s, u"Testu_dijeslowo"_s}, {u"Command2"_s, u"Dijeslowo"_s}, {u"Command3"_s, u"Smict"_s}};
         for (const auto& [button, target] : ways) {
-            s.registry().show(kSheet);
+            s.book().show(kSheet);
             testing::click(testing::find(sheet, button));
-            QCOMPARE(testing::visiblePages(s.registry()), QStringList{target});
+            QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
         }
-        s.registry().show(u"Testu_dijeslowo"_s);
+        s.book().show(u"Testu_dijeslowo"_s);
         testing::click(testing::find(menu, u"Command1"_s));
-        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Dijeslowo"_s});
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Dijeslowo"_s});
     }
 
     void allRightGivesSixtyAndTwelve()
     {
         Sheet s(kSheet);
         for (int set = 1; set <= 6; ++set)
-            s.click(option(set, kRightOption[set - 1]));
+            s.press(option(set, kRightOption[set - 1]));
         for (const QString& id : kRightBoxes)
-            s.click(id);
+            s.press(id);
         for (const QString& id : kKeyCells)
-            testing::keys(s, id, u"+"_s);
-        testing::keys(s, u"Text19"_s, u"23"_s);
-        testing::keys(s, u"Text20"_s, u"7"_s);
-        testing::keys(s, u"Text21"_s, u"6"_s);
+            s.keys(id, u"+"_s);
+        s.keys(u"Text19"_s, u"23"_s);
+        s.keys(u"Text20"_s, u"7"_s);
+        s.keys(u"Text21"_s, u"6"_s);
         QCOMPARE(s.score(), 30);
         for (const QString& id : kPanel)
             QVERIFY(!s.shown(id));
-        s.click(u"Command6"_s);
+        s.press(u"Command6"_s);
         QVERIFY(!s.shown(u"Command6"_s));
         for (const QString& id : kPanel)
             QVERIFY2(s.shown(id), qPrintable(id));
@@ -87,7 +86,7 @@ private slots:
     void nothingAnsweredGivesNoughtAndOne()
     {
         Sheet s(kSheet);
-        s.click(u"Command6"_s);
+        s.press(u"Command6"_s);
         QCOMPARE(s.caption(u"Label34"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label41"_s), u"1"_s);
         for (const QString& id : {u"n101"_s, u"n102"_s, u"n103"_s})
@@ -120,7 +119,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(int, score);
         Sheet s(kSheet);
-        testing::clickAll(s, clicks);
+        s.pressAll(clicks);
         QCOMPARE(s.score(), score);
         // Each clicked box shows its own verdict label: "p71" for Check1, "n82" would be Check8's were it wrong.
         for (const QString& id : clicks) {
@@ -171,7 +170,7 @@ private slots:
         QFETCH(int, score);
         Sheet s(kSheet);
         for (const QString& step : steps)
-            testing::keys(s, step.section(u':', 0, 0), step.section(u':', 1));
+            s.keys(step.section(u':', 0, 0), step.section(u':', 1));
         for (const QString& id : boxes(1, 18))
             QCOMPARE(s.colour(id), 0x00FFFFFFu);
         for (const QString& first : {u"Text1"_s, u"Text7"_s, u"Text13"_s}) {
@@ -179,7 +178,7 @@ private slots:
             for (const QString& id : boxes(n, n + 5))
                 QCOMPARE(s.enabled(id), !locked.contains(first));
         }
-        s.click(u"Command6"_s);
+        s.press(u"Command6"_s);
         for (const QString& id : boxes(1, 18)) {
             const std::uint32_t c = s.colour(id);
             const bool expectedRed = red.contains(id) || (kKeyCells.contains(id) && !green.contains(id));
@@ -205,10 +204,10 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, right);
         Sheet s(kSheet);
-        testing::keys(s, u"Text19"_s, count);
-        testing::keys(s, u"Text21"_s, u"6"_s);
+        s.keys(u"Text19"_s, count);
+        s.keys(u"Text21"_s, u"6"_s);
         QVERIFY(!s.shown(u"p101"_s) && !s.shown(u"n101"_s));
-        s.click(u"Command6"_s);
+        s.press(u"Command6"_s);
         QCOMPARE(s.shown(u"p101"_s), right);
         QCOMPARE(s.shown(u"n101"_s), !right);
         QVERIFY(s.shown(u"p103"_s) && !s.shown(u"n103"_s));
@@ -222,18 +221,18 @@ private slots:
     void afterTheCheck()
     {
         Sheet s(kSheet);
-        s.click(option(1, 3));
-        s.click(u"Command6"_s);
-        s.click(option(2, 2));
-        s.click(u"Check1"_s);
-        testing::keys(s, u"Text9"_s, u"+"_s);
-        testing::keys(s, u"Text19"_s, u"23"_s);
+        s.press(option(1, 3));
+        s.press(u"Command6"_s);
+        s.press(option(2, 2));
+        s.press(u"Check1"_s);
+        s.keys(u"Text9"_s, u"+"_s);
+        s.keys(u"Text19"_s, u"23"_s);
         QCOMPARE(s.score(), 7);
         QVERIFY(!s.enabled(u"Text7"_s));
         QCOMPARE(s.colour(u"Text9"_s), page::kWrong);
         QVERIFY(s.shown(u"n101"_s));
-        testing::leaveAndReturn(s, u"Command1"_s, {u"Label3"_s});
-        QCOMPARE(s.registry().shown(), s.page());
+        s.leaveAndReturn(u"Command1"_s, {u"Label3"_s});
+        QCOMPARE(s.book().shown(), s.page());
         QVERIFY(!s.shown(u"Command6"_s));
         QCOMPARE(s.caption(u"Label34"_s), u"2"_s);
         QCOMPARE(s.caption(u"Label41"_s), u"1"_s);

@@ -1,6 +1,6 @@
 // The preposition graded test sheet: its 60 points, the repeat-click penalty through the page's one
 // option group, the edit lock with the instant plus check, and the items left to the graded check.
-#include "tests/pages/tests/graded.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -21,7 +21,7 @@ const QStringList kSpellings = {u"з-під брови"_s, u"з переляку
 // The grid of item 7, Text1 to Text16, row by row.
 const std::vector<std::vector<int>> kGrid7 = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}};
 
-QString check(page::PageWindow* p) { return testing::check(p, u"Command5"_s, u"Label62"_s, u"Label66"_s); }
+QString check(const Sheet& s) { return s.check(u"Command5"_s, u"Label62"_s, u"Label66"_s); }
 
 } // namespace
 
@@ -47,28 +47,27 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, panel);
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
+        Sheet s(kSheet);
         for (const QString& o : kRightOptions)
-            choose(p, o);
-        QCOMPARE(scoreOf(p), 6);
+            s.press(o);
+        QCOMPARE(s.score(), 6);
         for (const QString& k : kKeyCells)
-            answer(p, k, u"+"_s);
-        QCOMPARE(scoreOf(p), 22);
+            s.type(k, u"+"_s);
+        QCOMPARE(s.score(), 22);
         for (int k = 0; k < 12; ++k) {
             const QString id = u"Text%1"_s.arg(34 + k);
-            answer(p, id, id == box ? text : kSpellings[k]);
+            s.type(id, id == box ? text : kSpellings[k]);
         }
-        answer(p, u"Text46"_s, box == u"Text46"_s ? text : u"13"_s);
-        QCOMPARE(scoreOf(p), 22);  // items 9 and 10 wait for the check
-        QCOMPARE(check(p), panel);
-        QVERIFY(!shown(p, u"Command5"_s));
+        s.type(u"Text46"_s, box == u"Text46"_s ? text : u"13"_s);
+        QCOMPARE(s.score(), 22);  // items 9 and 10 wait for the check
+        QCOMPARE(check(s), panel);
+        QVERIFY(!s.shown(u"Command5"_s));
         const bool countRight = box != u"Text46"_s;
-        QCOMPARE(shown(p, u"p101"_s), countRight);
-        QCOMPARE(shown(p, u"n101"_s), !countRight);
+        QCOMPARE(s.shown(u"p101"_s), countRight);
+        QCOMPARE(s.shown(u"n101"_s), !countRight);
         for (int k = 34; k <= 45; ++k) {
             const QString id = u"Text%1"_s.arg(k);
-            QCOMPARE(backOf(p, id), id == box ? page::kWrong : page::kRight);
+            QCOMPARE(s.colour(id), id == box ? page::kWrong : page::kRight);
         }
     }
 
@@ -76,43 +75,41 @@ private slots:
     // white and the worked example, edited or not, still green and never judged.
     void emptyRun()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        answer(p, u"Text33"_s, u"x"_s);
-        QCOMPARE(check(p), u"0/1"_s);
+        Sheet s(kSheet);
+        s.type(u"Text33"_s, u"x"_s);
+        QCOMPARE(check(s), u"0/1"_s);
         for (int k = 34; k <= 45; ++k)
-            QCOMPARE(backOf(p, u"Text%1"_s.arg(k)), page::kWrong);
-        QVERIFY(shown(p, u"n101"_s));
-        QVERIFY(!shown(p, u"p101"_s));
-        QCOMPARE(backOf(p, u"Text33"_s), page::kRight);
-        QCOMPARE(picture(p, kGrid7), u"WWWW WWWW WWWW WWWW"_s);
+            QCOMPARE(s.colour(u"Text%1"_s.arg(k)), page::kWrong);
+        QVERIFY(s.shown(u"n101"_s));
+        QVERIFY(!s.shown(u"p101"_s));
+        QCOMPARE(s.colour(u"Text33"_s), page::kRight);
+        QCOMPARE(picture(s.page(), kGrid7), u"WWWW WWWW WWWW WWWW"_s);
         for (const QString& id : {u"Image1"_s, u"Label61"_s, u"Label63"_s, u"Label64"_s, u"Label65"_s})
-            QVERIFY2(shown(p, id), qPrintable(id));
+            QVERIFY2(s.shown(id), qPrintable(id));
     }
 
     // A choice in another set clears a chosen option's mark; choosing it again runs its set once
     // more: nothing for the right option, one point off for a wrong one, never below 0.
     void repeatClickThroughTheSharedGroup()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        choose(p, u"Option1(7)"_s);  // right
-        choose(p, u"Option2(5)"_s);  // wrong
-        QCOMPARE(scoreOf(p), 1);
-        choose(p, u"Option1(7)"_s);
-        QCOMPARE(scoreOf(p), 1);
-        choose(p, u"Option2(5)"_s);
-        QCOMPARE(scoreOf(p), 0);
-        choose(p, u"Option3(4)"_s);  // right
-        QCOMPARE(scoreOf(p), 1);
-        choose(p, u"Option2(5)"_s);
-        choose(p, u"Option2(6)"_s);  // locked out: no choice
-        QCOMPARE(scoreOf(p), 0);
-        choose(p, u"Option2(5)"_s);  // was still chosen: no new click
-        QCOMPARE(scoreOf(p), 0);
-        QVERIFY(shown(p, u"n23"_s));
-        QVERIFY(!shown(p, u"p22"_s));
-        QVERIFY(!find(p, u"Option2(6)"_s)->isEnabled());
+        Sheet s(kSheet);
+        s.press(u"Option1(7)"_s);  // right
+        s.press(u"Option2(5)"_s);  // wrong
+        QCOMPARE(s.score(), 1);
+        s.press(u"Option1(7)"_s);
+        QCOMPARE(s.score(), 1);
+        s.press(u"Option2(5)"_s);
+        QCOMPARE(s.score(), 0);
+        s.press(u"Option3(4)"_s);  // right
+        QCOMPARE(s.score(), 1);
+        s.press(u"Option2(5)"_s);
+        s.press(u"Option2(6)"_s);  // locked out: no choice
+        QCOMPARE(s.score(), 0);
+        s.press(u"Option2(5)"_s);  // was still chosen: no new click
+        QCOMPARE(s.score(), 0);
+        QVERIFY(s.shown(u"n23"_s));
+        QVERIFY(!s.shown(u"p22"_s));
+        QVERIFY(!s.enabled(u"Option2(6)"_s));
     }
 
     // The edit lock holds a row at its first edit of any kind; only a "+" paints, and a key cell
@@ -133,11 +130,10 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, grid);
         QFETCH(int, score);
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        perform(p, steps);
-        QCOMPARE(picture(p, kGrid7), grid);
-        QCOMPARE(scoreOf(p), score);
+        Sheet s(kSheet);
+        s.run(steps);
+        QCOMPARE(picture(s.page(), kGrid7), grid);
+        QCOMPARE(s.score(), score);
     }
 };
 

@@ -2,11 +2,12 @@
 #include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
+using testing::option;
 using testing::Sheet;
 
 namespace {
 
-Sheet sheet() { return Sheet(u"Prusliwnuk"_s, u"Label7"_s, u"Testu_prusliwnuk"_s, u"Label5"_s); }
+Sheet sheet() { return Sheet(u"Prusliwnuk"_s, u"Label7"_s, u"Label5"_s); }
 
 const int kRightOptions[] = {2, 1, 2, 1, 3, 1};
 const int kRightBoxes[] = {2, 3, 4, 7, 10, 11, 13, 14, 18};
@@ -20,14 +21,14 @@ void tick(const Sheet& s, int n) { s.press(u"Check%1"_s.arg(n)); }
 void answerAllRight(const Sheet& s)
 {
     for (int set = 1; set <= 6; ++set)
-        s.choose(set, kRightOptions[set - 1]);
+        s.press(option(set, kRightOptions[set - 1]));
     for (int n : kRightBoxes)
         tick(s, n);
     for (int n = 1; n <= 10; ++n)
-        s.write(n, QString::fromUtf8(kAdverbs[n - 1]));
+        s.type(n, QString::fromUtf8(kAdverbs[n - 1]));
     for (int k = 0; k < 4; ++k)
-        s.write(11 + k, QString::fromUtf8(kDigits[k]));
-    s.write(15, u"13"_s);
+        s.type(11 + k, QString::fromUtf8(kDigits[k]));
+    s.type(15, u"13"_s);
 }
 
 void check(const Sheet& s) { s.press(u"Command4"_s); }
@@ -35,7 +36,7 @@ void check(const Sheet& s) { s.press(u"Command4"_s); }
 // Which of a box's two labels show: "+" right, "-" wrong, "." none, "!" both.
 QChar verdict(const Sheet& s, const QString& right, const QString& wrong)
 {
-    const bool r = s.shows(right), w = s.shows(wrong);
+    const bool r = s.shown(right), w = s.shown(wrong);
     return r && w ? u'!' : r ? u'+' : w ? u'-' : u'.';
 }
 
@@ -64,11 +65,11 @@ private slots:
         QCOMPARE(s.caption(u"Label47"_s), u"60"_s);
         QCOMPARE(s.caption(u"Label48"_s), u"12"_s);
         QCOMPARE(fillInVerdicts(s), u"++++++++++"_s);
-        QVERIFY(s.shows(u"p121"_s) && !s.shows(u"n121"_s));
+        QVERIFY(s.shown(u"p121"_s) && !s.shown(u"n121"_s));
         for (const QString& id : {u"Image3"_s, u"Label49"_s, u"Label51"_s, u"Label52"_s, u"Label53"_s})
-            QVERIFY2(s.shows(id), qPrintable(id));
+            QVERIFY2(s.shown(id), qPrintable(id));
         for (int n = 1; n <= 15; ++n)  // labelled answers leave the boxes' colours alone
-            QCOMPARE(s.back(n), 0x00FFFFFFu);
+            QCOMPARE(s.colour(n), 0x00FFFFFFu);
     }
 
     // Every wrong statement ticked at 0 costs nothing that the right answers cannot make up.
@@ -90,8 +91,8 @@ private slots:
         QCOMPARE(s.caption(u"Label47"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label48"_s), u"1"_s);
         QCOMPARE(fillInVerdicts(s), u"----------"_s);
-        QVERIFY(s.shows(u"n121"_s) && !s.shows(u"p121"_s));
-        QVERIFY(!s.shows(u"Command4"_s));
+        QVERIFY(s.shown(u"n121"_s) && !s.shown(u"p121"_s));
+        QVERIFY(!s.shown(u"Command4"_s));
         for (int n = 11; n <= 14; ++n)
             QCOMPARE(verdict(s, u"p1%1"_s.arg(n), u"n1%1"_s.arg(n)), u'.');
     }
@@ -101,12 +102,12 @@ private slots:
     {
         Sheet s = sheet();
         tick(s, 1);
-        QVERIFY(s.shows(u"n71"_s));
+        QVERIFY(s.shown(u"n71"_s));
         QCOMPARE(s.score(), 0);
         tick(s, 2);
         QCOMPARE(s.score(), 2);
         tick(s, 2);
-        QVERIFY(s.shows(u"p72"_s));
+        QVERIFY(s.shown(u"p72"_s));
         tick(s, 2);
         tick(s, 1);
         tick(s, 1);
@@ -119,18 +120,18 @@ private slots:
     void digitBoxes()
     {
         Sheet s = sheet();
-        s.write(11, u"2"_s);
+        s.type(11, u"2"_s);
         QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u'+');
         QCOMPARE(s.score(), 2);
         testing::backspace(s.box(11));
         QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u'-');
-        s.write(11, u"2"_s);
+        s.type(11, u"2"_s);
         QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u'+');
         QCOMPARE(s.score(), 2);
-        s.write(12, u"35"_s);
+        s.type(12, u"35"_s);
         QCOMPARE(verdict(s, u"p112"_s, u"n112"_s), u'-');
         QCOMPARE(s.score(), 4);
-        s.write(13, u"1"_s);  // category 1 is nobody's answer
+        s.type(13, u"1"_s);  // category 1 is nobody's answer
         QCOMPARE(verdict(s, u"p113"_s, u"n113"_s), u'-');
         QCOMPARE(s.score(), 4);
     }
@@ -157,7 +158,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, score);
         Sheet s = sheet();
-        s.write(box, text);
+        s.type(box, text);
         check(s);
         QCOMPARE(s.score(), score);
         QCOMPARE(s.caption(u"Label47"_s), QString::number(score));
@@ -167,31 +168,31 @@ private slots:
     void keptAfterTheCheckAndWhenLeft()
     {
         Sheet s = sheet();
-        s.write(1, u"давним-давно"_s);
+        s.type(1, u"давним-давно"_s);
         check(s);
-        s.write(1, u"x"_s);
-        s.choose(1, 2);
-        s.write(14, u"4"_s);
+        s.type(1, u"x"_s);
+        s.press(option(1, 2));
+        s.type(14, u"4"_s);
         QCOMPARE(s.score(), 5);
         QCOMPARE(s.caption(u"Label47"_s), u"2"_s);
         QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), u'+');
         s.press(u"Command3"_s);
-        QCOMPARE(s.book->shown()->name(), u"Testu_prusliwnuk"_s);
-        testing::click(testing::find(s.book->shown(), u"Label5"_s));
-        QCOMPARE(s.book->shown(), s.page);
+        QCOMPARE(s.book().shown()->name(), u"Testu_prusliwnuk"_s);
+        testing::click(testing::find(s.book().shown(), u"Label5"_s));
+        QCOMPARE(s.book().shown(), s.page());
         QCOMPARE(s.caption(u"Label47"_s), u"2"_s);
-        QVERIFY(!s.shows(u"Command4"_s));
-        QVERIFY(s.shows(u"p13"_s) && !s.at(u"Option1(0)"_s)->isEnabled());
+        QVERIFY(!s.shown(u"Command4"_s));
+        QVERIFY(s.shown(u"p13"_s) && !s.enabled(u"Option1(0)"_s));
     }
 
     // The "неправильно" of item 6's first option is blue, like the "правильно" labels.
     void blueWrongOfItem6()
     {
         Sheet s = sheet();
-        s.choose(6, 0);
-        QVERIFY(s.shows(u"n61"_s));
-        QCOMPARE(page::toBgr(s.at(u"n61"_s)->palette().color(QPalette::WindowText)), 0x00FF0000u);
-        QCOMPARE(page::toBgr(s.at(u"n63"_s)->palette().color(QPalette::WindowText)), 0x000000FFu);
+        s.press(option(6, 0));
+        QVERIFY(s.shown(u"n61"_s));
+        QCOMPARE(page::toBgr(s[u"n61"_s]->palette().color(QPalette::WindowText)), 0x00FF0000u);
+        QCOMPARE(page::toBgr(s[u"n63"_s]->palette().color(QPalette::WindowText)), 0x000000FFu);
         QCOMPARE(s.score(), 0);
     }
 };

@@ -1,8 +1,9 @@
 // The punctuation tests: the test menu's links and the graded sheet "Контрольна робота", its
 // option sets, plus boxes under edit quotas, answer boxes, score and grade.
-#include "tests/pages/tests/steps.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
+using testing::option;
 using testing::Sheet;
 
 namespace {
@@ -16,19 +17,17 @@ const QStringList kBlockKeys = {u"Text37"_s, u"Text42"_s, u"Text35"_s, u"Text54"
 const QStringList kGridKeys = {u"Text131"_s, u"Text141"_s, u"Text135"_s, u"Text144"_s};
 const int kRightOption[] = {0, 2, 3, 2, 2, 1};
 
-QString option(int set, int index) { return u"Option%1(%2)"_s.arg(set).arg(index); }
-
 const QStringList kPanel = {u"Image3"_s, u"Label52"_s, u"Label53"_s, u"Label50"_s, u"Label51"_s, u"Label54"_s,
                             u"Label55"_s};
 
 void answerAllRight(const Sheet& s)
 {
     for (int set = 1; set <= 6; ++set)
-        s.click(option(set, kRightOption[set - 1]));
+        s.press(option(set, kRightOption[set - 1]));
     for (const QString& id : kBlockKeys + kGridKeys)
-        testing::keys(s, id, u"+"_s);
-    testing::keys(s, u"Text128"_s, u"9"_s);
-    testing::keys(s, u"Text129"_s, u"7"_s);
+        s.keys(id, u"+"_s);
+    s.keys(u"Text128"_s, u"9"_s);
+    s.keys(u"Text129"_s, u"7"_s);
 }
 
 } // namespace
@@ -39,25 +38,25 @@ private slots:
     void menuLinks()
     {
         Sheet s(u"Rosdilowi1"_s);
-        s.click(u"Label6"_s);
-        QCOMPARE(s.registry().shown()->name(), u"Testu_Rosdilowi"_s);
+        s.press(u"Label6"_s);
+        QCOMPARE(s.book().shown()->name(), u"Testu_Rosdilowi"_s);
         // The labels do not follow the sheets' names; the practice sheets are not built yet.
         QHash<QString, QString> targets;
-        for (const page::Link& l : s.registry().describe(u"Testu_Rosdilowi"_s).links)
+        for (const page::Link& l : s.book().describe(u"Testu_Rosdilowi"_s).links)
             targets[l.control] = l.target;
         QCOMPARE(targets.value(u"Label2"_s), u"Wariant1_Rosdilowi"_s);
         QCOMPARE(targets.value(u"Label7"_s), u"Wariant3_Rosdilowi"_s);
         QCOMPARE(targets.value(u"Label6"_s), u"Wariant4_Rosdilowi"_s);
-        page::PageWindow* menu = s.registry().shown();
+        page::PageWindow* menu = s.book().shown();
         testing::click(testing::find(menu, u"Label8"_s));
-        QCOMPARE(testing::visiblePages(s.registry()), QStringList{kSheet});
-        testing::click(testing::find(s.registry().shown(), u"Command1"_s));
-        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Testu_Rosdilowi"_s});
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{kSheet});
+        testing::click(testing::find(s.book().shown(), u"Command1"_s));
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Testu_Rosdilowi"_s});
         testing::click(testing::find(menu, u"Command1"_s));
-        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Rosdilowi1"_s});
-        s.click(u"Label6"_s);
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Rosdilowi1"_s});
+        s.press(u"Label6"_s);
         testing::click(testing::find(menu, u"Command2"_s));
-        QCOMPARE(testing::visiblePages(s.registry()), QStringList{u"Smict"_s});
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Smict"_s});
     }
 
     void allRightGivesSixtyAndTwelve()
@@ -67,7 +66,7 @@ private slots:
         QCOMPARE(s.score(), 56);
         for (const QString& id : kPanel)
             QVERIFY(!s.shown(id));
-        s.click(u"Command3"_s);
+        s.press(u"Command3"_s);
         QVERIFY(!s.shown(u"Command3"_s));
         for (const QString& id : kPanel)
             QVERIFY2(s.shown(id), qPrintable(id));
@@ -80,7 +79,7 @@ private slots:
     void nothingAnsweredGivesNoughtAndOne()
     {
         Sheet s(kSheet);
-        s.click(u"Command3"_s);
+        s.press(u"Command3"_s);
         QCOMPARE(s.caption(u"Label53"_s), u"0"_s);
         QCOMPARE(s.caption(u"Label55"_s), u"1"_s);
         QCOMPARE(s.colour(u"Text128"_s), page::kWrong);
@@ -106,9 +105,9 @@ private slots:
         QFETCH(QString, seven);
         QFETCH(int, score);
         Sheet s(kSheet);
-        testing::keys(s, u"Text128"_s, nine);
-        testing::keys(s, u"Text129"_s, seven);
-        s.click(u"Command3"_s);
+        s.keys(u"Text128"_s, nine);
+        s.keys(u"Text129"_s, seven);
+        s.press(u"Command3"_s);
         QCOMPARE(s.caption(u"Label53"_s), QString::number(score));
     }
 
@@ -159,7 +158,7 @@ private slots:
         QFETCH(int, score);
         Sheet s(kSheet);
         for (const QString& step : steps)
-            testing::keys(s, step.section(u':', 0, 0), step.section(u':', 1));
+            s.keys(step.section(u':', 0, 0), step.section(u':', 1));
         for (const QString& id : green)
             QCOMPARE(s.colour(id), page::kRight);
         for (const QString& id : red)
@@ -192,15 +191,15 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(int, score);
         Sheet s(kSheet);
-        testing::clickAll(s, clicks);
+        s.pressAll(clicks);
         QCOMPARE(s.score(), score);
     }
 
     void choiceGroupKeepsEachSetsVerdict()
     {
         Sheet s(kSheet);
-        s.click(option(1, 1));
-        s.click(option(2, 2));
+        s.press(option(1, 1));
+        s.press(option(2, 2));
         const auto* first = qobject_cast<QAbstractButton*>(s[option(1, 1)]);
         QVERIFY(!first->isChecked());
         QVERIFY(s.shown(u"n12"_s));
@@ -212,15 +211,15 @@ private slots:
     void afterTheCheck()
     {
         Sheet s(kSheet);
-        s.click(option(1, 0));
-        s.click(u"Command3"_s);
+        s.press(option(1, 0));
+        s.press(u"Command3"_s);
         QCOMPARE(s.caption(u"Label53"_s), u"2"_s);
-        s.click(option(2, 2));
-        testing::keys(s, u"Text131"_s, u"+"_s);
+        s.press(option(2, 2));
+        s.keys(u"Text131"_s, u"+"_s);
         QCOMPARE(s.score(), 7);
         QCOMPARE(s.colour(u"Text131"_s), page::kRight);
-        testing::leaveAndReturn(s, u"Command2"_s, {u"Label1"_s, u"Label2"_s, u"Label6"_s, u"Label8"_s});
-        QCOMPARE(s.registry().shown(), s.page());
+        s.leaveAndReturn(u"Command2"_s, {u"Label1"_s, u"Label2"_s, u"Label6"_s, u"Label8"_s});
+        QCOMPARE(s.book().shown(), s.page());
         QVERIFY(!s.shown(u"Command3"_s));
         QVERIFY(s.shown(u"Label53"_s));
         QCOMPARE(s.caption(u"Label53"_s), u"2"_s);

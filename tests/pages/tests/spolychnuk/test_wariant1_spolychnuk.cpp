@@ -1,7 +1,7 @@
 // The conjunction graded test sheet: its 60 points, the repeat-click penalty through the page's one
 // option group (the three-button set included), check boxes that cost on every click, the grid
 // under row lock-out judged strictly at the check, the count and the sentences left to it.
-#include "tests/pages/tests/graded.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -22,7 +22,7 @@ const QStringList kSentences = {u"Синіли води, гори і долин�
 const std::vector<std::vector<int>> kGrid = {
     {2, 3, 4, 5, 6}, {7, 8, 9, 10, 11}, {12, 13, 14, 15, 16}, {17, 18, 19, 20, 21}};
 
-QString check(page::PageWindow* p) { return testing::check(p, u"Command6"_s, u"Label22"_s, u"Label26"_s); }
+QString check(const Sheet& s) { return s.check(u"Command6"_s, u"Label22"_s, u"Label26"_s); }
 
 } // namespace
 
@@ -47,108 +47,102 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, panel);
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
+        Sheet s(kSheet);
         for (const QString& o : kRightOptions)
-            choose(p, o);
+            s.press(o);
         for (const QString& c : kRightBoxes)
-            press(p, c);
-        choose(p, u"Option7"_s);
-        QCOMPARE(scoreOf(p), 33);
+            s.press(c);
+        s.press(u"Option7"_s);
+        QCOMPARE(s.score(), 33);
         for (const QString& k : {u"Text4"_s, u"Text8"_s, u"Text12"_s, u"Text21"_s})
-            answer(p, k, u"+"_s);
-        answer(p, u"Text1"_s, box == u"Text1"_s ? text : u"4"_s);
+            s.type(k, u"+"_s);
+        s.type(u"Text1"_s, box == u"Text1"_s ? text : u"4"_s);
         for (int k = 0; k < 4; ++k) {
             const QString id = u"Text%1"_s.arg(22 + k);
-            answer(p, id, id == box ? text : kSentences[k]);
+            s.type(id, id == box ? text : kSentences[k]);
         }
-        QCOMPARE(scoreOf(p), 33);
-        QCOMPARE(check(p), panel);
+        QCOMPARE(s.score(), 33);
+        QCOMPARE(check(s), panel);
         const bool countRight = box != u"Text1"_s;
-        QCOMPARE(shown(p, u"p91"_s), countRight);
-        QCOMPARE(shown(p, u"n91"_s), !countRight);
-        QCOMPARE(backOf(p, u"Text1"_s), countRight ? page::kRight : page::kWrong);
-        QCOMPARE(picture(p, kGrid), u"wwGww wGwww Gwwww wwwwG"_s);
+        QCOMPARE(s.shown(u"p91"_s), countRight);
+        QCOMPARE(s.shown(u"n91"_s), !countRight);
+        QCOMPARE(s.colour(u"Text1"_s), countRight ? page::kRight : page::kWrong);
+        QCOMPARE(picture(s.page(), kGrid), u"wwGww wGwww Gwwww wwwwG"_s);
     }
 
     // Nothing answered: 0 and grade 1; the key cells red, every other box as it was, the count
     // and the sentences red.
     void emptyRun()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        QCOMPARE(check(p), u"0/1"_s);
-        QCOMPARE(picture(p, kGrid), u"WWRWW WRWWW RWWWW WWWWR"_s);
-        QVERIFY(shown(p, u"n91"_s));
-        QVERIFY(!shown(p, u"p91"_s));
+        Sheet s(kSheet);
+        QCOMPARE(check(s), u"0/1"_s);
+        QCOMPARE(picture(s.page(), kGrid), u"WWRWW WRWWW RWWWW WWWWR"_s);
+        QVERIFY(s.shown(u"n91"_s));
+        QVERIFY(!s.shown(u"p91"_s));
         for (const QString& id : {u"Text1"_s, u"Text22"_s, u"Text23"_s, u"Text24"_s, u"Text25"_s})
-            QCOMPARE(backOf(p, id), page::kWrong);
+            QCOMPARE(s.colour(id), page::kWrong);
     }
 
     // Row lock-out: a mark disables the rest of its row for good; any other text locks nothing. At
     // the check a stray mark turns red, an unmarked key cell red, any other box keeps its colour.
     void rowLockOutAndStrictCheck()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        perform(p, u"3:+< 8=++ 12:_+ 18:+"_s);
-        QCOMPARE(picture(p, kGrid), u"wWwww WWWWW WWWWW wWwww"_s);
-        perform(p, u"4:+ 8:<< 8:+"_s);  // Text4 is locked out; Text8 locks its row on its way down to "+"
-        QCOMPARE(picture(p, kGrid), u"wWwww wWwww WWWWW wWwww"_s);
-        QCOMPARE(check(p), u"3/1"_s);
-        QCOMPARE(picture(p, kGrid), u"wWrww wGwww RWWWW wRwwr"_s);
+        Sheet s(kSheet);
+        s.run(u"3:+< 8=++ 12:_+ 18:+"_s);
+        QCOMPARE(picture(s.page(), kGrid), u"wWwww WWWWW WWWWW wWwww"_s);
+        s.run(u"4:+ 8:<< 8:+"_s);  // Text4 is locked out; Text8 locks its row on its way down to "+"
+        QCOMPARE(picture(s.page(), kGrid), u"wWwww wWwww WWWWW wWwww"_s);
+        QCOMPARE(check(s), u"3/1"_s);
+        QCOMPARE(picture(s.page(), kGrid), u"wWrww wGwww RWWWW wRwwr"_s);
     }
 
     // The three-button set shares the page's option group: a wrong first choice locks the set
     // and never costs; the right one adds 3 once.
     void threeButtonSet()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        choose(p, u"Option1(3)"_s);  // 2
-        choose(p, u"Option8"_s);
-        QVERIFY(shown(p, u"n922"_s));
-        QVERIFY(!find(p, u"Option7"_s)->isEnabled());
-        QVERIFY(!find(p, u"Option9"_s)->isEnabled());
+        Sheet s(kSheet);
+        s.press(u"Option1(3)"_s);  // 2
+        s.press(u"Option8"_s);
+        QVERIFY(s.shown(u"n922"_s));
+        QVERIFY(!s.enabled(u"Option7"_s));
+        QVERIFY(!s.enabled(u"Option9"_s));
         for (int i = 0; i < 3; ++i) {
-            choose(p, u"Option1(3)"_s);
-            choose(p, u"Option8"_s);
+            s.press(u"Option1(3)"_s);
+            s.press(u"Option8"_s);
         }
-        QCOMPARE(scoreOf(p), 2);
-        choose(p, u"Option7"_s);
-        QCOMPARE(scoreOf(p), 2);
-        QVERIFY(!shown(p, u"p921"_s));
+        QCOMPARE(s.score(), 2);
+        s.press(u"Option7"_s);
+        QCOMPARE(s.score(), 2);
+        QVERIFY(!s.shown(u"p921"_s));
 
-        auto fresh = textbook();
-        p = sheet(*fresh, kSheet);
-        choose(p, u"Option7"_s);
-        QCOMPARE(scoreOf(p), 3);
-        choose(p, u"Option2(1)"_s);  // wrong, clears the mark of Option7
-        choose(p, u"Option7"_s);
-        QCOMPARE(scoreOf(p), 3);
-        QVERIFY(shown(p, u"p921"_s));
-        QVERIFY(!shown(p, u"n922"_s) && !shown(p, u"n923"_s));
+        Sheet fresh(kSheet);
+        fresh.press(u"Option7"_s);
+        QCOMPARE(fresh.score(), 3);
+        fresh.press(u"Option2(1)"_s);  // wrong, clears the mark of Option7
+        fresh.press(u"Option7"_s);
+        QCOMPARE(fresh.score(), 3);
+        QVERIFY(fresh.shown(u"p921"_s));
+        QVERIFY(!fresh.shown(u"n922"_s) && !fresh.shown(u"n923"_s));
     }
 
     // A right statement adds its 3 on its first click only; a wrong one costs 3 on every click,
     // ticking or unticking, never below 0. Labels stay after unticking.
     void checkBoxes()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
+        Sheet s(kSheet);
         for (int i = 0; i < 3; ++i)
-            press(p, u"Check1"_s);
-        press(p, u"Check5"_s);
-        QCOMPARE(scoreOf(p), 6);
-        QVERIFY(shown(p, u"p71"_s));
-        press(p, u"Check3"_s);
-        QCOMPARE(scoreOf(p), 3);
-        press(p, u"Check3"_s);
-        press(p, u"Check7"_s);
-        QCOMPARE(scoreOf(p), 0);
-        QVERIFY(shown(p, u"n73"_s) && shown(p, u"n83"_s));
-        press(p, u"Check2"_s);
-        QCOMPARE(scoreOf(p), 3);
+            s.press(u"Check1"_s);
+        s.press(u"Check5"_s);
+        QCOMPARE(s.score(), 6);
+        QVERIFY(s.shown(u"p71"_s));
+        s.press(u"Check3"_s);
+        QCOMPARE(s.score(), 3);
+        s.press(u"Check3"_s);
+        s.press(u"Check7"_s);
+        QCOMPARE(s.score(), 0);
+        QVERIFY(s.shown(u"n73"_s) && s.shown(u"n83"_s));
+        s.press(u"Check2"_s);
+        QCOMPARE(s.score(), 3);
     }
 };
 

@@ -1,6 +1,6 @@
 // The interjection graded test sheet: its 60 points, check boxes that cost on every click, and the
 // grid and marking rows under row lock-out and edit quotas, judged strictly by the graded check.
-#include "tests/pages/tests/graded.h"
+#include "tests/pages/tests/sheet.h"
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -22,7 +22,7 @@ const std::vector<std::vector<int>> kRows = {
 // After a check of nothing marked: every key cell red, every other box white and open.
 const QString kEmpty = u"WWRW WWWR WRWW RWWW WWRW WRRWRWR WWWRWRW RWRWWWW WWWWWRW"_s;
 
-QString check(page::PageWindow* p) { return testing::check(p, u"Command6"_s, u"Label79"_s, u"Label80"_s); }
+QString check(const Sheet& s) { return s.check(u"Command6"_s, u"Label79"_s, u"Label80"_s); }
 
 QString emptyBut(std::initializer_list<std::pair<int, const char*>> rows)
 {
@@ -41,19 +41,18 @@ private slots:
 
     void allRight()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
+        Sheet s(kSheet);
         for (const QString& o : kRightOptions)
-            choose(p, o);
+            s.press(o);
         for (const QString& c : {u"Check1"_s, u"Check3"_s, u"Check4"_s})
-            press(p, c);
-        QCOMPARE(scoreOf(p), 21);
+            s.press(c);
+        QCOMPARE(s.score(), 21);
         for (int k : kKeyCells)
-            answer(p, u"Text%1"_s.arg(k), u"+"_s);
-        QCOMPARE(scoreOf(p), 21);
-        QCOMPARE(check(p), u"60/12"_s);
-        QVERIFY(!shown(p, u"Command6"_s));
-        QCOMPARE(picture(p, kRows), u"wwGw wwwG wGww Gwww wwGw wggwgwg wwwgwgw gwgwwww wwwwwGw"_s);
+            s.type(u"Text%1"_s.arg(k), u"+"_s);
+        QCOMPARE(s.score(), 21);
+        QCOMPARE(check(s), u"60/12"_s);
+        QVERIFY(!s.shown(u"Command6"_s));
+        QCOMPARE(picture(s.page(), kRows), u"wwGw wwwG wGww Gwww wwGw wggwgwg wwwgwgw gwgwwww wwwwwGw"_s);
     }
 
     void marks_data()
@@ -75,30 +74,28 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, rows);
         QFETCH(QString, panel);
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
-        perform(p, steps);
-        QCOMPARE(check(p), panel);
-        QCOMPARE(picture(p, kRows), rows);
+        Sheet s(kSheet);
+        s.run(steps);
+        QCOMPARE(check(s), panel);
+        QCOMPARE(picture(s.page(), kRows), rows);
     }
 
     // A right box adds 3 on its first click only; the wrong one costs 3 on every click, never
     // below 0.
     void checkBoxes()
     {
-        auto r = textbook();
-        page::PageWindow* p = sheet(*r, kSheet);
+        Sheet s(kSheet);
         for (int i = 0; i < 3; ++i)
-            press(p, u"Check1"_s);
-        QCOMPARE(scoreOf(p), 3);
-        choose(p, u"Option1(1)"_s);
-        QCOMPARE(scoreOf(p), 5);
-        press(p, u"Check2"_s);
-        QCOMPARE(scoreOf(p), 2);
-        press(p, u"Check2"_s);
-        press(p, u"Check2"_s);
-        QCOMPARE(scoreOf(p), 0);
-        QVERIFY(shown(p, u"n72"_s) && shown(p, u"p71"_s));
+            s.press(u"Check1"_s);
+        QCOMPARE(s.score(), 3);
+        s.press(u"Option1(1)"_s);
+        QCOMPARE(s.score(), 5);
+        s.press(u"Check2"_s);
+        QCOMPARE(s.score(), 2);
+        s.press(u"Check2"_s);
+        s.press(u"Check2"_s);
+        QCOMPARE(s.score(), 0);
+        QVERIFY(s.shown(u"n72"_s) && s.shown(u"p71"_s));
     }
 };
 
