@@ -1,7 +1,7 @@
 #pragma once
 // The exercise mechanics every test sheet of the textbook shares. A sheet describes its items as
 // data; each mechanism here both lays its controls out in the sheets' look and binds them, or
-// binds controls the page placed itself (bind(page, spec), usually through wire(desc, spec)).
+// binds controls the page placed itself (bind(page, binding), usually through wire(desc, binding)).
 //
 //   look.h        colours and fonts; taskLabel, answerBox, checkButton.
 //   verdict.h     Verdict, verdictLabel(frame, name, left, top, verdict), saysRight(label),
@@ -54,7 +54,7 @@
 //   wire(d, FillIn{u"Command4"_s, promptedAnswers(f, {...}), {}, {}});
 //   gradedCheck(f, {...parts}, {judgeAnswers(answers)});
 //
-// On a graded sheet a mechanism scores when its spec has points > 0: the page's Score is then
+// On a graded sheet a mechanism scores when its binding has points > 0: the page's Score is then
 // made with the first scored item. Where a later topic needs another rule, it joins the enum or
 // Compare of its mechanism here.
 #include "exercise/checkboxes.h"
