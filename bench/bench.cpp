@@ -101,12 +101,13 @@ int main(int argc, char** argv)
     app::Registry r;
     app::registerAllPages(r);
     {
-        // The process's one-time costs (the first window, font loading) belong to start-up,
+        // The process's one-time costs (the first window, opening each font face) belong to start-up,
         // measured above; a scratch window pays them here.
         QWidget scratch;
         scratch.resize(200, 100);
-        for (const char* family : {"MS Sans Serif", "Times New Roman", "Arial"})
-            for (unsigned style : {unsigned(page::Regular), unsigned(page::Bold | page::Italic)}) {
+        for (const char* family : {"MS Sans Serif", "Times New Roman"})
+            for (unsigned style : {unsigned(page::Regular), unsigned(page::Bold), unsigned(page::Italic),
+                                   unsigned(page::Bold | page::Italic)}) {
                 auto* l = new page::Label(&scratch);
                 l->setFont(page::qtFont(page::Font{QString::fromLatin1(family), 12, style}));
                 l->setText(QStringLiteral("Зорелинка"));
