@@ -73,7 +73,7 @@ PageDesc wariant3Chastka()
         const int below = stackFrom(it, top + height + 105);
         optionSet(f, it, Choice::LockOut, 2);
         for (int i = 0; i < 4; ++i)
-            ControlRef(&d, d.find(verdictName(i == key, n, i + 1))).desc().width = 1575;
+            d.at(verdictName(i == key, n, i + 1)).desc().width = 1575;
         ControlRef right(&d, d.find(verdictName(true, n, key + 1)));
         right.back(kSheetBack).desc().transparent = false;
         return below;
@@ -173,7 +173,7 @@ PageDesc wariant3Chastka()
                       u"portrait_a_145x176"_s};
     panel.boxPoints = 12;
     gradedCheck(f, panel, {judgeGrid(counted), judgeGrid(formative), judgeGrid(kinds)});
-    ControlRef(&d, d.find(u"Command5"_s)).font(boldFont().name, 9.75, Bold);
+    d.at(u"Command5"_s).font(boldFont().name, 9.75, Bold);
     return d;
 }
 

@@ -89,7 +89,7 @@ PageDesc wariant4()
     s.headingAt = {2760, 480, 4335, 375};
     auto f = testSheet(d, s).font(u"MS Sans Serif"_s, 9.75, Bold);
     for (const NavButton& b : s.buttons)  // this sheet's buttons are a darker green
-        ControlRef(&d, d.find(b.name)).back(page::kRight);
+        d.at(b.name).back(page::kRight);
     f.image(u"Image2"_s, 8160, 480, 2310, 2160).picture(u"school_bag_154x144"_s);
 
     // Items 1 to 6: option sets with lock-out, 1 point each.

@@ -88,7 +88,6 @@ PageDesc wariant4Prujmennuk()
     s.headingName = u"Label9"_s;
     s.headingFore = kBlue;
     auto f = testSheet(d, s);
-    const auto at = [&d](const QString& id) { return ControlRef(&d, d.find(id)); };
 
     // Items 1 to 6: the case a preposition governs, kinds of prepositions. Each set's Index values
     // run as the sheet gives them, not from 0.
@@ -97,7 +96,7 @@ PageDesc wariant4Prujmennuk()
     optionItem(f, 1, 1080, {7, 6, 5, 0}, {u"3 родовим;"_s, u"зі знахідним;"_s, u"з місцевим;"_s, u"з називним."_s}, 7);
     taskLabel(f, u"Label3"_s, 240, 2640, 9975, 255, u"2. Вкажіть первинний прийменник:"_s);
     optionItem(f, 2, 3000, {7, 6, 5, 4}, {u"поза;"_s, u"над;"_s, u"задля;"_s, u"щодо."_s}, 6);
-    at(u"n24"_s).fore(0x000000C0);
+    d.at(u"n24"_s).fore(0x000000C0);
     taskLabel(f, u"Label4"_s, 240, 4560, 9975, 255, u"3. Укажіть складений прийменник:"_s);
     optionItem(f, 3, 4920, {6, 5, 3, 4}, {u"близько;"_s, u"всупереч;"_s, u"проти;"_s, u"у зв'язку з."_s}, 4);
     taskLabel(f, u"Label5"_s, 240, 6480, 9975, 255, u"4. Однозвучними з іменниками є такі прийменники:"_s);

@@ -86,7 +86,7 @@ PageDesc wariant4()
           u"близько, неподалік, поблизу, недалеко;"_s, u"разом, спільно, гуртом, укупі;"_s});
 
     // The "неправильно" of item 6's first option is drawn in blue like the "правильно" labels.
-    ControlRef(&d, d.find(u"n61"_s)).fore(kBlue);
+    d.at(u"n61"_s).fore(kBlue);
 
     // Items 7 to 9: statements to tick, 2 points each, scored on a box's first click only.
     taskLabel(f, u"Label8"_s, 2400, 13320, 5175, 255, u"Завдання з кількома правильними відповідями"_s, kBlue);

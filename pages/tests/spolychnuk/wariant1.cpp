@@ -168,7 +168,7 @@ PageDesc wariant1Spolychnuk()
                       u"portrait_b_146x179"_s};
     panel.boxPoints = 12;
     gradedCheck(f, panel, {judgeCounts({count}), judgeAnswers(answers), judgeGrid(marks)});
-    ControlRef(&d, d.find(u"Command6"_s)).font(boldFont().name, 9.75, Bold);
+    d.at(u"Command6"_s).font(boldFont().name, 9.75, Bold);
     return d;
 }
 
