@@ -24,7 +24,6 @@ void registerPages(app::Registry& r)
     r.add(QStringLiteral("Powtorenna"), powtorenna);
     r.add(QStringLiteral("Awtoru"), awtoru);
     r.add(QStringLiteral("Literatura"), literatura);
-    r.add(QStringLiteral("Chastunu_mowu"), chastunuMowu);
     r.add(QStringLiteral("Dijeslowo"), dijeslowo);
     r.add(QStringLiteral("Dijeprukmetnuk"), dijeprukmetnuk);
     r.add(QStringLiteral("Dijeprusliwnuk"), dijeprusliwnuk);

@@ -13,7 +13,6 @@ page::PageDesc smict();
 page::PageDesc powtorenna();
 page::PageDesc awtoru();
 page::PageDesc literatura();
-page::PageDesc chastunuMowu();
 
 page::PageDesc dijeslowo();
 page::PageDesc dijeprukmetnuk();

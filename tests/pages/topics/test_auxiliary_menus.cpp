@@ -1,0 +1,133 @@
+// The test menus of the preposition, conjunction, particle and interjection: reached from their
+// section pages, each label leading to its own sheet (not the one its digit suggests), and a
+// graded sheet left and opened again just as it was.
+#include <QAbstractButton>
+
+#include "tests/pages/topics/sheet.h"
+
+using namespace Qt::StringLiterals;
+using namespace testing;
+
+class AuxiliaryMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { textbook(); }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char* from, const char* control, const char* to) {
+            QTest::addRow("%s.%s", from, control) << QString::fromLatin1(from) << QString::fromLatin1(control)
+                                                  << QString::fromLatin1(to);
+        };
+        row("Prujmennuk", "Label4", "Testu_prujmennuk");
+        row("Testu_prujmennuk", "Label5", "Wariant1_prujmennuk");
+        row("Testu_prujmennuk", "Label4", "Wariant2_prujmennuk");
+        row("Testu_prujmennuk", "Label3", "Wariant3_prujmennuk");
+        row("Testu_prujmennuk", "Label2", "Wariant4_prujmennuk");
+        row("Testu_prujmennuk", "Command1", "Prujmennuk");
+        row("Testu_prujmennuk", "Command2", "Smict");
+        row("Spolychnuk", "Label4", "Testu_spolychnuk");
+        row("Testu_spolychnuk", "Label1", "Wariant2_spolychnuk");
+        row("Testu_spolychnuk", "Label3", "Wariant3_spolychnuk");
+        row("Testu_spolychnuk", "Label4", "Wariant4_spolychnuk");
+        row("Testu_spolychnuk", "Label2", "Wariant1_spolychnuk");
+        row("Testu_spolychnuk", "Command1", "Spolychnuk");
+        row("Testu_spolychnuk", "Command2", "Smict");
+        row("Chastka", "Label4", "Testu_chastka");
+        row("Testu_chastka", "Label1", "Wariant1_chastka");
+        row("Testu_chastka", "Label2", "Wariant2_chastka");
+        row("Testu_chastka", "Label4", "Wariant4_chastka");
+        row("Testu_chastka", "Label3", "Wariant3_chastka");
+        row("Testu_chastka", "Command2", "Chastka");
+        row("Testu_chastka", "Command1", "Smict");
+        row("Wuqyk", "Label4", "Testu_Wuqyk");
+        row("Testu_Wuqyk", "Label2", "Wariant1_Wuqyk");
+        row("Testu_Wuqyk", "Label1", "Wariant2_Wuqyk");
+        row("Testu_Wuqyk", "Command1", "Wuqyk");
+        row("Testu_Wuqyk", "Command2", "Smict");
+        row("Wariant4_prujmennuk", "Command4", "Testu_prujmennuk");
+        row("Wariant4_prujmennuk", "Command1", "Prujmennuk");
+        row("Wariant4_prujmennuk", "Command2", "Smict");
+        row("Wariant1_spolychnuk", "Command5", "Testu_spolychnuk");
+        row("Wariant1_spolychnuk", "Command3", "Spolychnuk");
+        row("Wariant1_spolychnuk", "Command4", "Smict");
+        row("Wariant3_chastka", "Command3", "Testu_chastka");
+        row("Wariant3_chastka", "Command2", "Chastka");
+        row("Wariant3_chastka", "Command1", "Smict");
+        row("Wariant2_Wuqyk", "Command3", "Testu_Wuqyk");
+        row("Wariant2_Wuqyk", "Command1", "Wuqyk");
+        row("Wariant2_Wuqyk", "Command2", "Smict");
+    }
+
+    // Each link hides its page and shows its own target; a sheet not in the textbook yet leaves
+    // the menu shown.
+    void links()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, control);
+        QFETCH(QString, to);
+        auto r = textbook();
+        page::PageWindow* p = r->show(from);
+        QVERIFY(p);
+        click(find(p, control));
+        const QString expected = r->contains(to) ? to : from;
+        QCOMPARE(visiblePages(*r), QStringList{expected});
+    }
+
+    // A graded sheet answered in part, left by its return button and opened again from its menu
+    // is the same page in the same state, its result panel included.
+    void sheetsKeepTheirState_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("scoreBox");
+        QTest::newRow("preposition") << u"Prujmennuk"_s << u"Label2"_s << u"Command4"_s << u"Option1(7)"_s
+                                     << u"Command5"_s << u"Label62"_s;
+        QTest::newRow("conjunction") << u"Spolychnuk"_s << u"Label2"_s << u"Command5"_s << u"Option1(3)"_s
+                                     << u"Command6"_s << u"Label22"_s;
+        QTest::newRow("particle") << u"Chastka"_s << u"Label3"_s << u"Command3"_s << u"Option1(3)"_s << u"Command5"_s
+                                  << u"Label47"_s;
+        QTest::newRow("interjection") << u"Wuqyk"_s << u"Label1"_s << u"Command3"_s << u"Option1(1)"_s
+                                      << u"Command6"_s << u"Label79"_s;
+    }
+    void sheetsKeepTheirState()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, label);
+        QFETCH(QString, back);
+        QFETCH(QString, option);
+        QFETCH(QString, check);
+        QFETCH(QString, scoreBox);
+        Sheet s(section, u"Label4"_s, label);
+        page::PageWindow* menu = s.menu();
+        QVERIFY(s.page() != menu);
+        s.press(option);
+        const int score = s.score();
+        QVERIFY(score > 0);
+        s.press(back);
+        QCOMPARE(s.book().shown(), menu);
+        click(find(menu, label));
+        QCOMPARE(s.book().shown(), s.page());
+        QCOMPARE(s.score(), score);
+        QVERIFY(static_cast<QAbstractButton*>(s[option])->isChecked());
+        const QString array = option.left(option.indexOf(u'('));
+        for (QAbstractButton* b : s.page()->findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith(array + u'(') && b->objectName() != option)
+                QVERIFY(!b->isEnabled());
+        s.press(check);
+        s.press(back);
+        click(find(menu, label));
+        QVERIFY(!s.shown(check));
+        QCOMPARE(s.caption(scoreBox), QString::number(score));
+        QVERIFY(s.shown(scoreBox));
+    }
+};
+
+QTEST_MAIN(AuxiliaryMenus)
+#include "test_auxiliary_menus.moc"
