@@ -11,7 +11,9 @@
 //                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights,
 //                 indexes}, choice, points). The exclusive group is the frame (the toolkit's
 //                 grouping by parent). A set's click is an option becoming chosen; it keeps a
-//                 "clicked before" flag only. stackFrom(item, top) stacks the options down.
+//                 "clicked before" flag only. stackFrom(item, top) stacks the options down;
+//                 optionTask(frame, Task{label, top, width, height, caption}, item, choice) puts
+//                 them under their task label. labelsByIndex numbers labels by Index, not by row.
 //   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
 //                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
 //                 choice disables the others for good; only the right button scores, a wrong one
