@@ -10,5 +10,8 @@ void registerPages(app::Registry& r);
 
 page::PageDesc testuSpolychnuk();
 page::PageDesc wariant1Spolychnuk();
+page::PageDesc wariant2Spolychnuk();
+page::PageDesc wariant3Spolychnuk();
+page::PageDesc wariant4Spolychnuk();
 
 } // namespace pages::topics::spolychnuk
