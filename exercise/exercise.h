@@ -30,6 +30,8 @@
 //                 disabled). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
 //                 number of key cells, then the row disabled), EditLock (a row's first edit disables
 //                 the rest of it). strictCheck(page, grid); markPenalty(boxes) for the graded check.
+//   matching.h    matchingLists(frame, MatchingLists{left, top, rule, right, kinds, examples}): the
+//                 kinds and examples a matching grid pairs, either side of a blue rule.
 //   plusrow.h     plusRow(frame, RowTable): one numbered row of plus boxes in a ruled two-line
 //                 table, laid out only; its rows are bound as a PlusGrid.
 //   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
@@ -63,6 +65,7 @@
 #include "exercise/count.h"
 #include "exercise/fillin.h"
 #include "exercise/look.h"
+#include "exercise/matching.h"
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
 #include "exercise/plusrow.h"

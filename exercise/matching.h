@@ -1,0 +1,23 @@
+#pragma once
+// The two lists of a matching item: the numbered kinds at the left and the lettered examples at the
+// right of a blue rule 2 pixels wide, one line each; the item's grid of plus boxes (plusgrid.h),
+// rows the kinds and columns the examples, stands under them or above them.
+#include <QString>
+#include <QStringList>
+
+#include "page/desc.h"
+
+namespace exercise {
+
+struct MatchingLists {
+    int left = 0, top = 0;
+    int rule = 0;    // the rule's Left; the examples start 240 to its right
+    int right = 0;   // the examples' right edge
+    QStringList kinds, examples;
+    QStringList kindNames = {}, exampleNames = {};
+    int pitch = 360;  // from one line to the next
+};
+// Lays the lists out; returns the Top 120 below their last line.
+int matchingLists(page::ControlRef frame, const MatchingLists& lists);
+
+} // namespace exercise
