@@ -9,6 +9,9 @@ namespace pages::topics::chastka {
 void registerPages(app::Registry& r);
 
 page::PageDesc testuChastka();
+page::PageDesc wariant1Chastka();
+page::PageDesc wariant2Chastka();
 page::PageDesc wariant3Chastka();
+page::PageDesc wariant4Chastka();
 
 } // namespace pages::topics::chastka
