@@ -8,12 +8,12 @@ int matchingLists(page::ControlRef frame, const MatchingLists& m)
 {
     const qsizetype lines = std::max(m.kinds.size(), m.examples.size());
     for (qsizetype i = 0; i < m.kinds.size(); ++i)
-        taskLabel(frame, m.kindNames.value(i), m.left, m.top + m.pitch * int(i), m.rule - m.left - 120, 255, m.kinds[i]);
+        taskLabel(frame, m.kindNames.value(i), m.left, m.top + m.pitch * int(i), m.rule - m.left - 120, m.height, m.kinds[i]);
     for (qsizetype i = 0; i < m.examples.size(); ++i)
-        taskLabel(frame, m.exampleNames.value(i), m.rule + 240, m.top + m.pitch * int(i), m.right - m.rule - 240, 255,
+        taskLabel(frame, m.exampleNames.value(i), m.rule + 240, m.top + m.pitch * int(i), m.right - m.rule - 240, m.height,
                   m.examples[i]);
-    const int bottom = m.top + m.pitch * int(lines - 1) + 255;
-    frame.line(QString(), m.rule, m.top, m.rule, bottom).width(2).fore(kBlue);
+    const int bottom = m.top + m.pitch * int(lines - 1) + m.height;
+    frame.line(m.ruleName, m.rule, m.top, m.rule, bottom).width(2).fore(kBlue);
     return bottom + 120;
 }
 

@@ -16,6 +16,8 @@ struct MatchingLists {
     QStringList kinds, examples;
     QStringList kindNames = {}, exampleNames = {};
     int pitch = 360;  // from one line to the next
+    int height = 255;  // of each line's label; more where an example takes two lines
+    QString ruleName = {};
 };
 // Lays the lists out; returns the Top 120 below their last line.
 int matchingLists(page::ControlRef frame, const MatchingLists& lists);
