@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QString>("shades");
         QTest::newRow("a mark locks the row") << u"6:+"_s << u"WWWW wWww WWWW WWWW"_s;
         QTest::newRow("more after the mark") << u"6:+а"_s << u"WWWW wWww WWWW WWWW"_s;
-        QTest::newRow("blank first") << u"6:_+"_s << u"WWWW WWWW WWWW WWWW"_s;
+        QTest::newRow("blank first") << u"6=_+"_s << u"WWWW WWWW WWWW WWWW"_s;
         QTest::newRow("deleted mark keeps the lock") << u"5:+<"_s << u"WWWW Wwww WWWW WWWW"_s;
     }
     void rowLockOut()

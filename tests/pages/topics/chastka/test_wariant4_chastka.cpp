@@ -68,7 +68,7 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("rules");
         QTest::newRow("a letter locks") << u"1:а"_s << u"Www WWW WWW"_s;
-        QTest::newRow("a blank locks") << u"5:_"_s << u"WWW wWw WWW"_s;
+        QTest::newRow("a blank locks") << u"5=_"_s << u"WWW wWw WWW"_s;
         QTest::newRow("key cell green") << u"2:+"_s << u"wGw WWW WWW"_s;
         QTest::newRow("stray mark red, stays") << u"1:+<"_s << u"Rww WWW WWW"_s;
         QTest::newRow("two plus signs") << u"6=++"_s << u"WWW wwW WWW"_s;

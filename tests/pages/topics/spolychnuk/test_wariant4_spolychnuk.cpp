@@ -53,7 +53,7 @@ private slots:
     void workedExample()
     {
         Sheet s(kSheet);
-        s.run(u"33:_"_s);
+        s.run(u"33=_"_s);
         s.press(u"Command6"_s);
         QCOMPARE(s.colour(33), page::kWrong);
         s.run(u"33:<"_s);
