@@ -60,10 +60,23 @@ private slots:
         row("Wariant2_Wuqyk", "Command3", "Testu_Wuqyk");
         row("Wariant2_Wuqyk", "Command1", "Wuqyk");
         row("Wariant2_Wuqyk", "Command2", "Smict");
+        for (const char* sheet : {"Wariant2_spolychnuk", "Wariant3_spolychnuk", "Wariant4_spolychnuk"}) {
+            row(sheet, "Command5", "Testu_spolychnuk");
+            row(sheet, "Command3", "Spolychnuk");
+            row(sheet, "Command4", "Smict");
+        }
+        for (const char* sheet : {"Wariant1_chastka", "Wariant2_chastka", "Wariant4_chastka"}) {
+            row(sheet, "Command3", "Testu_chastka");
+            row(sheet, "Command2", "Chastka");
+            row(sheet, "Command1", "Smict");
+        }
+        row("Wariant1_Wuqyk", "Command3", "Testu_Wuqyk");
+        row("Wariant1_Wuqyk", "Command1", "Wuqyk");
+        row("Wariant1_Wuqyk", "Command2", "Smict");
     }
 
-    // Each link hides its page and shows its own target; a sheet not in the textbook yet leaves
-    // the menu shown.
+    // Each link hides its page and shows its own target; only a preposition sheet not in the
+    // textbook yet leaves its menu shown.
     void links()
     {
         QFETCH(QString, from);
@@ -73,8 +86,8 @@ private slots:
         page::PageWindow* p = r->show(from);
         QVERIFY(p);
         click(find(p, control));
-        const QString expected = r->contains(to) ? to : from;
-        QCOMPARE(visiblePages(*r), QStringList{expected});
+        const bool pending = from == u"Testu_prujmennuk"_s && !r->contains(to);
+        QCOMPARE(visiblePages(*r), QStringList{pending ? from : to});
     }
 
     // A graded sheet answered in part, left by its return button and opened again from its menu
