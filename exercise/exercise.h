@@ -36,8 +36,9 @@
 //                 table, laid out only; its rows are bound as a PlusGrid.
 //   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
 //                 reveal, label}; judge(page, answer); promptedAnswers(frame, prompts) lays out
-//                 prompt labels with their boxes; revealButton, answersLabel, workedExample,
-//                 colourLegend.
+//                 prompt labels with their boxes, promptColumns(frame, Columns, prompts) short ones
+//                 in two columns; inOrder(answers, places); revealButton, answersLabel,
+//                 workedExample, colourLegend.
 //   count.h       CountAnswer {box, key, reward, wrong, paintsBox, points}, compared exactly as
 //                 text; CountCheck {CountTrigger::Button | EveryEdit | LockingButton, button,
 //                 answers}; judgeCounts(answers) inside the graded check; rewardLabel(...). A

@@ -17,4 +17,12 @@ int matchingLists(page::ControlRef frame, const MatchingLists& m)
     return bottom + 120;
 }
 
+GridTable kindsGrid(int left, int top)
+{
+    GridTable grid{left, top};
+    grid.rowHeads = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    grid.colHeads = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
+    return grid;
+}
+
 } // namespace exercise

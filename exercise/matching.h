@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "exercise/plusgrid.h"
 #include "page/desc.h"
 
 namespace exercise {
@@ -21,5 +22,9 @@ struct MatchingLists {
 };
 // Lays the lists out; returns the Top 120 below their last line.
 int matchingLists(page::ControlRef frame, const MatchingLists& lists);
+
+// The grid of a matching item at its top left corner: rows headed "1" to "4" for the kinds,
+// columns "А" to "Г" for the examples; the sheet gives its pitch, boxes, keys and rules.
+GridTable kindsGrid(int left, int top);
 
 } // namespace exercise
