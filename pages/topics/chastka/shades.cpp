@@ -18,11 +18,9 @@ int shadesItem(ControlRef f, int left, int top, const ShadesItem& s)
         taskLabel(f, s.instruction, left, top, 5055, 255, u"Правильну відповідь позначте знаком +"_s, kRed);
         top += 360;
     }
-    GridTable grid{left, top};
+    GridTable grid = kindsGrid(left, top);
     grid.across = grid.down = 600;
     grid.boxHeight = s.boxHeight;
-    grid.rowHeads = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-    grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
     grid.rowHeadNames = s.rowHeadNames;
     grid.colHeadNames = s.colHeadNames;
     grid.keys = s.keys;

@@ -115,34 +115,21 @@ PageDesc wariant4Chastka()
     for (Answer& a : words)
         a.compare = eitherCase;
     checkButton(f, u"Command4"_s, 5640, top + 480 * 5 - 60, 1575);
-    wire(d, FillIn{u"Command4"_s, {words[5], words[0], words[1], words[2], words[3], words[4]}, {}, {}});
+    wire(d, FillIn{u"Command4"_s, inOrder(words, {5, 0, 1, 2, 3, 4}), {}, {}});
     top += 480 * 6 + 240;
 
     // Item 9: ten particles to write joined, with a hyphen or apart.
     taskLabel(f, u"Label25"_s, kLeft, top, kWidth, 255, u"9. Напишіть правильно частки."_s);
     top += 420;
-    const struct {
-        QString label, prompt, key;
-    } particles[] = {
-        {u"Label26"_s, u"аби/який "_s, u"абиякий"_s},        {u"Label27"_s, u"чим/далі"_s, u"чимдалі"_s},
-        {u"Label28"_s, u"не/мов/би"_s, u"немовби"_s},        {u"Label29"_s, u"хто/зна/де"_s, u"хтозна-де"_s},
-        {u"Label30"_s, u"скажи/бо"_s, u"скажи-бо"_s},        {u"Label31"_s, u"будь/на/якому"_s, u"будь на якому"_s},
-        {u"Label32"_s, u"все/таки"_s, u"все-таки"_s},        {u"Label33"_s, u" все/ж/таки"_s, u"все ж таки"_s},
-        {u"Label34"_s, u"казна/який"_s, u"казна-який"_s},    {u"Label35"_s, u"не/мов/би/то"_s, u"немовбито"_s},
-    };
-    std::vector<Prompt> prompts;
-    for (int k = 0; k < 10; ++k) {
-        const int left = k % 2 == 0 ? kLeft : 5160;
-        const int rowTop = top + 480 * (k / 2);
-        prompts.push_back({particles[k].prompt, left, rowTop, u"Text%1"_s.arg(16 + k), left + 1920, rowTop - 15, 2415,
-                           particles[k].key, 0, 1800, particles[k].label});
-    }
-    const std::vector<Answer> written = promptedAnswers(f, prompts);
-    std::vector<Answer> order;
-    for (int k : {9, 8, 7, 6, 5, 4, 3, 0, 1, 2})
-        order.push_back(written[std::size_t(k)]);
+    const std::vector<Answer> written =
+        promptColumns(f, {kLeft, 5160, top, 1800, 2415, 16},
+                      {{u"Label26"_s, u"аби/який "_s, u"абиякий"_s},     {u"Label27"_s, u"чим/далі"_s, u"чимдалі"_s},
+                       {u"Label28"_s, u"не/мов/би"_s, u"немовби"_s},     {u"Label29"_s, u"хто/зна/де"_s, u"хтозна-де"_s},
+                       {u"Label30"_s, u"скажи/бо"_s, u"скажи-бо"_s},     {u"Label31"_s, u"будь/на/якому"_s, u"будь на якому"_s},
+                       {u"Label32"_s, u"все/таки"_s, u"все-таки"_s},     {u"Label33"_s, u" все/ж/таки"_s, u"все ж таки"_s},
+                       {u"Label34"_s, u"казна/який"_s, u"казна-який"_s}, {u"Label35"_s, u"не/мов/би/то"_s, u"немовбито"_s}});
     checkButton(f, u"Command5"_s, kLeft, top + 5 * 480 + 120, 1575);
-    wire(d, FillIn{u"Command5"_s, order, {}, {}});
+    wire(d, FillIn{u"Command5"_s, inOrder(written, {9, 8, 7, 6, 5, 4, 3, 0, 1, 2}), {}, {}});
     return d;
 }
 

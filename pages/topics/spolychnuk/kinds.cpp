@@ -13,9 +13,7 @@ int kindsItem(ControlRef f, int left, int top, const KindsItem& k)
     taskLabel(f, k.task, left, top, 9375, 255, k.caption);
     top = matchingLists(f, {left, top + 360, 4560, 10200, k.kinds, k.examples, k.kindNames, k.exampleNames});
     taskLabel(f, k.instruction, left, top, 5055, 255, k.hint, k.hintFore);
-    GridTable grid{left, top + 360};
-    grid.rowHeads = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-    grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
+    GridTable grid = kindsGrid(left, top + 360);
     grid.across = grid.down = 600;
     grid.boxHeight = 375;
     grid.keys = k.keys;

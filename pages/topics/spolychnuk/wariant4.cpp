@@ -124,9 +124,8 @@ PageDesc wariant4Spolychnuk()
         top += 480;
     }
     // The check takes the boxes from the last pair up to the fourth, then the first three.
-    const std::vector<Answer> order = {answers[5], answers[4], answers[3], answers[0], answers[1], answers[2]};
     checkButton(f, u"Command6"_s, kLeft, top + 120, 1575);
-    wire(d, FillIn{u"Command6"_s, order, {}, {}});
+    wire(d, FillIn{u"Command6"_s, inOrder(answers, {5, 4, 3, 0, 1, 2}), {}, {}});
     return d;
 }
 

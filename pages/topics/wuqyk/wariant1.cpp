@@ -17,11 +17,9 @@ const int kLabelLeft = 6600;
 const int kWidth = 9375;
 
 // A grid of the two items 8: rows the kinds, columns the examples, headings in the task type.
-GridTable kindsGrid(int top, const std::vector<std::vector<int>>& keys, int firstBox, const QString& button)
+GridTable itemGrid(int top, const std::vector<std::vector<int>>& keys, int firstBox, const QString& button)
 {
-    GridTable grid{kLeft, top};
-    grid.rowHeads = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-    grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
+    GridTable grid = kindsGrid(kLeft, top);
     grid.headPoints = 9.75;
     grid.keys = keys;
     grid.firstBox = firstBox;
@@ -99,14 +97,14 @@ PageDesc wariant1Wuqyk()
                             {u"Label11"_s, u"Label12"_s, u"Label13"_s, u"Label14"_s},
                             {u"Label16"_s, u"Label17"_s, u"Label18"_s, u"Label19"_s}});
     taskLabel(f, u"Label15"_s, kLeft, top, 5055, 255, u"Правильну відповідь позначте знаком +"_s, kRed);
-    plusGrid(f, kindsGrid(top + 360, {{2}, {4}, {3}, {1}}, 1, u"Command5"_s));
+    plusGrid(f, itemGrid(top + 360, {{2}, {4}, {3}, {1}}, 1, u"Command5"_s));
     checkButton(f, u"Command5"_s, kLeft + 3000 + 360, top + 360 + 4 * 480 + 60, 1575);
     top += 360 + 5 * 480 + 360;
 
     // The second item 8: interjections by meaning; the lists under the grid.
     taskLabel(f, u"Label37"_s, kLeft, top, kWidth, 255,
               u"8. З'ясуйте, до якої групи за значенням належать вигуки, подані у прикладах."_s);
-    plusGrid(f, kindsGrid(top + 360, {{1}, {4}, {3}, {2}}, 17, u"Command4"_s));
+    plusGrid(f, itemGrid(top + 360, {{1}, {4}, {3}, {2}}, 17, u"Command4"_s));
     top = matchingLists(f, {kLeft, top + 360 + 5 * 480 + 240, 4560, 8160,
                             {u"1.    емоційні;"_s, u"2.    спонукальні;"_s, u"3.    формули мовного етикету;"_s,
                              u"4.    звуконаслідувальні слова. "_s},
@@ -145,29 +143,16 @@ PageDesc wariant1Wuqyk()
     // Item 10: ten interjections written with slashes, in two columns.
     taskLabel(f, u"Label52"_s, kLeft, top, kWidth, 255, u"10. Записати правильно вигуки."_s);
     top += 420;
-    const struct {
-        QString label, prompt, key;
-    } words[] = {
-        {u"Label53"_s, u"а/а/а"_s, u"а-а-а"_s},           {u"Label54"_s, u"їй/Богу"_s, u"їй-Богу"_s},
-        {u"Label55"_s, u"бу/у/у"_s, u"бу-у-у"_s},         {u"Label56"_s, u"до/по/бачення"_s, u"до побачення"_s},
-        {u"Label57"_s, u"тю/тю/тю"_s, u"тю-тю-тю"_s},     {u"Label58"_s, u"ха/ха/ха"_s, u"ха-ха-ха"_s},
-        {u"Label26"_s, u"гай/гай"_s, u"гай-гай"_s},       {u"Label59"_s, u"ня/а/ав"_s, u"ня-а-ав"_s},
-        {u"Label60"_s, u"ко/ко/ко"_s, u"ко-ко-ко"_s},     {u"Label61"_s, u"о/го/го"_s, u"о-го-го"_s},
-    };
-    std::vector<Prompt> prompts;
-    for (int k = 0; k < 10; ++k) {
-        const int left = k % 2 == 0 ? kLeft : 5280;
-        const int rowTop = top + 480 * (k / 2);
-        prompts.push_back({words[k].prompt, left, rowTop, u"Text%1"_s.arg(38 + k), left + 1920, rowTop - 15, 2295,
-                           words[k].key, 0, 1800, words[k].label});
-    }
-    std::vector<Answer> written = promptedAnswers(f, prompts);
-    // The check takes the boxes from the last down to Text43, then Text38 to Text42.
-    std::vector<Answer> order;
-    for (int k : {9, 8, 7, 6, 5, 0, 1, 2, 3, 4})
-        order.push_back(written[std::size_t(k)]);
+    const std::vector<Answer> written =
+        promptColumns(f, {kLeft, 5280, top, 1800, 2295, 38},
+                      {{u"Label53"_s, u"а/а/а"_s, u"а-а-а"_s},       {u"Label54"_s, u"їй/Богу"_s, u"їй-Богу"_s},
+                       {u"Label55"_s, u"бу/у/у"_s, u"бу-у-у"_s},     {u"Label56"_s, u"до/по/бачення"_s, u"до побачення"_s},
+                       {u"Label57"_s, u"тю/тю/тю"_s, u"тю-тю-тю"_s}, {u"Label58"_s, u"ха/ха/ха"_s, u"ха-ха-ха"_s},
+                       {u"Label26"_s, u"гай/гай"_s, u"гай-гай"_s},   {u"Label59"_s, u"ня/а/ав"_s, u"ня-а-ав"_s},
+                       {u"Label60"_s, u"ко/ко/ко"_s, u"ко-ко-ко"_s}, {u"Label61"_s, u"о/го/го"_s, u"о-го-го"_s}});
     checkButton(f, u"Command7"_s, kLeft, top + 5 * 480 + 120, 1575);
-    wire(d, FillIn{u"Command7"_s, order, {}, {}});
+    // The check takes the boxes from the last down to Text43, then Text38 to Text42.
+    wire(d, FillIn{u"Command7"_s, inOrder(written, {9, 8, 7, 6, 5, 0, 1, 2, 3, 4}), {}, {}});
     return d;
 }
 
