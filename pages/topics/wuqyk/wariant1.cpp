@@ -88,7 +88,9 @@ PageDesc wariant1Wuqyk()
 
     // The first item 8: how interjections are formed; the lists above the grid.
     taskLabel(f, u"Label10"_s, kLeft, top, kWidth, 255, u"8. З'ясуйте спосіб творення вигуків, поданих у прикладах. "_s)
-        .back(kSheetBack);
+        .back(kSheetBack)
+        .desc()
+        .transparent = false;
     top = matchingLists(f, {kLeft, top + 360, 5160, 10080,
                             {u"1.   непохідні;"_s, u"2.   похідні від інших частин мови);"_s,
                              u"3.   похідні (звуконаслідувальні);"_s, u"4.   похідні (фразеологізми). "_s},
