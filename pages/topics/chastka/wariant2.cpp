@@ -41,8 +41,9 @@ PageDesc wariant2Chastka()
     auto f = testSheet(d, s);
     f.image(u"Image2(0)"_s, 8280, 480, 1875, 3495).picture(u"owl_books_205x401"_s).stretch();
 
-    // Items 1 to 6: option sets with lock-out, their rows a fixed pitch apart; a caption with a
-    // line break takes two lines. Item 2 shows Index 3 above Index 2.
+    // Items 1 to 6: option sets with lock-out, their rows a fixed pitch apart; a caption that ends
+    // its two lines with a line break is as high as its three lines, so that both show. Item 2
+    // shows Index 3 above Index 2.
     const auto item = [&](int n, const QString& label, int top, int width, const QString& task, int key, int pitch,
                           QStringList captions, std::vector<int> indexes = {}) {
         taskLabel(f, label, kLeft, top, width, 255, task);
@@ -51,9 +52,10 @@ PageDesc wariant2Chastka()
         it.labelsByIndex = true;
         top += 360;
         for (const QString& c : captions) {
+            const bool twoLines = c.contains(u'\n');
             it.tops.push_back(top);
-            it.heights.push_back(c.contains(u'\n') ? 375 : 255);
-            top += pitch;
+            it.heights.push_back(twoLines ? 615 : 255);
+            top += twoLines ? 615 + 105 : pitch;
         }
         optionSet(f, it, Choice::LockOut);
         return top + 120;
