@@ -52,6 +52,7 @@ struct OptionItem {
     Naming naming = Naming::Short;     // of the verdict labels
     std::vector<int> heights = {};     // per option where a caption needs more than the height
     std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
+    std::vector<int> lefts = {};       // per option, where options stand side by side rather than stacked
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 
