@@ -9,7 +9,7 @@
 //                 showVerdict(right, wrong, isRight).
 //   options.h     OptionSet {array, Index -> label, Choice::Free | LockOut, points}; optionSet(frame,
 //                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights,
-//                 indexes}, choice, points). The exclusive group is the frame (the toolkit's
+//                 indexes, lefts}, choice, points). The exclusive group is the frame (the toolkit's
 //                 grouping by parent). A set's click is an option becoming chosen; it keeps a
 //                 "clicked before" flag only. stackFrom(item, top) stacks the options down;
 //                 optionTask(frame, Task{label, top, width, height, caption}, item, choice) puts

@@ -94,7 +94,8 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
     for (std::size_t i = 0; i < it.tops.size(); ++i) {
         const int index = i < it.indexes.size() ? it.indexes[i] : int(i);
         const int height = i < it.heights.size() ? it.heights[i] : it.height;
-        frame.option(it.array + u'(' + QString::number(index) + u')', it.left, it.tops[i], width, height)
+        const int left = i < it.lefts.size() ? it.lefts[i] : it.left;
+        frame.option(it.array + u'(' + QString::number(index) + u')', left, it.tops[i], width, height)
             .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;

@@ -52,6 +52,7 @@ struct OptionItem {
     Naming naming = Naming::Short;     // of the verdict labels
     std::vector<int> heights = {};     // per option where a caption needs more than the height
     std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
+    std::vector<int> lefts = {};       // per option, where options stand side by side rather than stacked
     // Where the rows stand out of Index order: the verdict labels numbered by Index + 1, not by row.
     bool labelsByIndex = false;
 };
