@@ -1,4 +1,5 @@
 #include "page/pagewindow.h"
+#include "page/accessible.h"
 #include "page/controls.h"
 #include "page/fonts.h"
 #include "page/units.h"
@@ -136,6 +137,7 @@ void PageWindow::build(const PageDesc& d, int parent, QWidget* into)
 
 PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullptr), navigator_(navigator)
 {
+    installAccessibility();
     setObjectName(d.name);
     setWindowTitle(d.caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -172,8 +174,10 @@ PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullpt
             connect(bar, &QScrollBar::valueChanged, frame, [frame](int v) { frame->setTopTwips(-v); });
     }
     for (const Link& l : d.links) {
-        if (QWidget* w = control(l.control))
+        if (QWidget* w = control(l.control)) {
             onClick(w, [this, target = l.target] { follow(target); });
+            links_.insert(w);
+        }
     }
     for (const auto& wire : d.wiring)
         wire(*this);

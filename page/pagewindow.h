@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 #include "page/desc.h"
 
@@ -38,6 +39,9 @@ public:
     // all its state stay, and its next show makes a new surface where the window was.
     void conceal();
 
+    // Whether a click on the control follows a navigation link.
+    bool isLink(const QWidget* control) const { return links_.contains(control); }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -46,6 +50,7 @@ private:
 
     Navigator* navigator_;
     QHash<QString, QWidget*> controls_;
+    QSet<const QWidget*> links_;
 };
 
 } // namespace page
