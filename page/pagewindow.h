@@ -2,11 +2,15 @@
 #include <QHash>
 #include <QSet>
 #include <QWidget>
+#include <utility>
+#include <vector>
 #include "page/desc.h"
 
 namespace page {
 
 class PageWindow;
+class ScrollBar;
+class Frame;
 
 // What a page needs of the textbook around it: following a link, and the end of the run.
 class Navigator {
@@ -44,13 +48,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Tab and Backtab: the control the focus moves to is brought into view.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build(const PageDesc& d, int parent, QWidget* into);
+    void bringIntoView(QWidget* control);
 
     Navigator* navigator_;
     QHash<QString, QWidget*> controls_;
     QSet<const QWidget*> links_;
+    std::vector<std::pair<ScrollBar*, Frame*>> scrolls_;  // each bar with the frame it moves
 };
 
 } // namespace page
