@@ -29,6 +29,20 @@ PageDesc fixture(const QString& working)
     return d;
 }
 
+// Whether some point of the control's row y (its own coordinates) lies in front on the page.
+bool seenAlong(PageWindow* p, QWidget* w, int y)
+{
+    for (int x = 1; x < w->width() - 1; x += 4) {
+        const QPoint at = w->mapTo(p, QPoint(x, y));
+        if (!p->rect().contains(at))
+            continue;
+        QWidget* front = p->childAt(at);
+        if (front && (front == w || w->isAncestorOf(front)))
+            return true;
+    }
+    return false;
+}
+
 QLineEdit* box(PageWindow* p, int n) { return p->control<QLineEdit>(u"Text"_s + QString::number(n)); }
 
 } // namespace
@@ -109,6 +123,42 @@ private slots:
         QCOMPARE(w->focusWidget(), box(w.get(), 5));
         QCOMPARE(scroll->value(), 5000);
         QCOMPARE(frame->topTwips(), 0);
+    }
+
+    // On every page of the textbook, Tab round all its controls: each one the focus reaches in a
+    // frame that a scroll bar moves is on view, unless the bar can go no further.
+    void everyPageShowsWhatTabReaches()
+    {
+        auto book = testing::textbook();
+        for (const QString& name : book->names()) {
+            const PageDesc d = book->describe(name);
+            PageWindow* p = testing::open(*book, name);
+            QVERIFY(p);
+            QList<std::pair<QScrollBar*, QWidget*>> moving;
+            for (const ControlDesc& c : d.controls)
+                if (c.kind == Kind::VScrollBar && !c.moves.isEmpty())
+                    moving.append({p->control<QScrollBar>(c.id()), p->control(c.moves)});
+            QWidget* first = nullptr;
+            for (int i = 0; i < 500; ++i) {
+                QWidget* at = p->focusWidget() ? p->focusWidget() : p;
+                QTest::keyClick(at, Qt::Key_Tab);
+                QWidget* now = p->focusWidget();
+                if (!now || now == first)
+                    break;
+                if (!first)
+                    first = now;
+                for (const auto& [bar, frame] : moving) {
+                    if (!frame->isAncestorOf(now))
+                        continue;
+                    const bool onView = seenAlong(p, now, 1) && seenAlong(p, now, now->height() - 2);
+                    const bool barAtEnd = now->mapTo(p, QPoint(0, 0)).y() < p->height() / 2
+                        ? bar->value() == bar->minimum()
+                        : bar->value() == bar->maximum();
+                    QVERIFY2(onView || barAtEnd, qPrintable(name + u": "_s + now->objectName() + u" out of view at "_s
+                                                            + QString::number(bar->value())));
+                }
+            }
+        }
     }
 };
 
