@@ -276,6 +276,7 @@ void Image::setPicture(const QString& asset, bool stretch)
     isText_ = Pictures::isText(asset);
     pixmap_ = QPixmap();
     text_.reset();
+    plain_.clear();
     update();
 }
 
@@ -283,13 +284,12 @@ void Image::setBorder(bool b) { border_ = b; update(); }
 
 QString Image::plainText() const
 {
-    if (!isText_)
-        return {};
-    if (text_)
-        return text_->toPlainText();
-    QTextDocument doc;
-    doc.setHtml(Pictures::textOf(asset_));
-    return doc.toPlainText();
+    if (isText_ && plain_.isEmpty()) {
+        QTextDocument doc;
+        doc.setHtml(Pictures::textOf(asset_));
+        plain_ = doc.toPlainText();
+    }
+    return plain_;
 }
 
 void Image::paintEvent(QPaintEvent* e)

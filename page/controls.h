@@ -159,6 +159,7 @@ private:
     bool isText_ = false;
     QPixmap pixmap_;
     std::unique_ptr<QTextDocument> text_;
+    mutable QString plain_;  // the text picture's text, once asked for
 };
 
 // A line from one point to another; it takes no clicks.
