@@ -314,18 +314,27 @@ private:
 
     void key(page::PageWindow* p)
     {
-        static const std::pair<Qt::Key, const char*> keys[] = {
-            {Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Space, "Space"},
-            {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},     {Qt::Key_Up, "Up"},
-            {Qt::Key_Down, "Down"},     {Qt::Key_Left, "Left"},       {Qt::Key_Right, "Right"},
-            {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Home, "Home"},
-            {Qt::Key_End, "End"},       {Qt::Key_Escape, "Escape"},   {Qt::Key_Delete, "Delete"},
-            {Qt::Key_Backspace, "Backspace"},
+        static const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        } keys[] = {
+            {Qt::Key_Tab, {}, "Tab"},           {Qt::Key_Backtab, {}, "Backtab"},
+            {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"}, {Qt::Key_Space, {}, "Space"},
+            {Qt::Key_Return, {}, "Return"},     {Qt::Key_Enter, {}, "Enter"},
+            {Qt::Key_Up, {}, "Up"},             {Qt::Key_Down, {}, "Down"},
+            {Qt::Key_Left, {}, "Left"},         {Qt::Key_Right, {}, "Right"},
+            {Qt::Key_PageUp, {}, "PageUp"},     {Qt::Key_PageDown, {}, "PageDown"},
+            {Qt::Key_Home, {}, "Home"},         {Qt::Key_End, {}, "End"},
+            {Qt::Key_Escape, {}, "Escape"},     {Qt::Key_Delete, {}, "Delete"},
+            {Qt::Key_Backspace, {}, "Backspace"}, {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
         };
-        const auto& [k, name] = keys[rng_.bounded(quint32(std::size(keys)))];
+        const auto& k = keys[rng_.bounded(quint32(std::size(keys)))];
         QWidget* to = keyTarget(p);
-        note(u"key "_s + QLatin1String(name) + u" to "_s + to->objectName());
-        QTest::keyClick(to, k, Qt::NoModifier);
+        note(u"key "_s + QLatin1String(k.name) + u" to "_s + to->objectName());
+        QTest::keyClick(to, k.key, k.modifiers);
     }
 
     bool holds(QString* why) const
