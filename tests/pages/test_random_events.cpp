@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kEventsPerPage = 150;
+constexpr int kEventsPerPage = 150, kLeastEvents = 5;
 constexpr qint64 kAllPagesMs = 20000;  // shared out among the pages' walks
 
 // The walk so far, written out should the process die during it.
@@ -394,10 +394,11 @@ private slots:
                         .arg(start, QCoreApplication::applicationFilePath())
                         .toStdString();
         TrailOnDeath guard;
-        Walk walk(start, seed() ^ nameHash(start));
+        // The page's first show counts against its time; a few events are made however slow it was.
         QElapsedTimer clock;
         clock.start();
-        for (int i = 0; i < kEventsPerPage && clock.elapsed() < perPageMs_; ++i) {
+        Walk walk(start, seed() ^ nameHash(start));
+        for (int i = 0; i < kEventsPerPage && (i < kLeastEvents || clock.elapsed() < perPageMs_); ++i) {
             QString why;
             if (!walk.step(&why))
                 QFAIL(qPrintable(why + u'\n' + walk.trail()));
