@@ -1,6 +1,6 @@
 // A seeded random walk from every page of the textbook: clicks on every kind of control (links
-// too, so the walk travels), typing of every sort of text, long pastes, clears, scroll bar actions
-// and keys to the focused control. After each event exactly one page is shown and no score has
+// too, so the walk travels), typing of every sort of text, long pastes, clears, scroll bar actions,
+// keys to the focused control, and a screen reader's default action on a control. After each event exactly one page is shown and no score has
 // left 0..60. Each page's walk is bounded in events and in time.
 //
 // A failure prints the seed and the events that led to it; the same walk is repeated with
@@ -8,6 +8,7 @@
 #include "tests/support.h"
 #include "exercise/score.h"
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -162,6 +163,8 @@ public:
                 clear(p);
             else if (pick < 82)
                 scroll(p);
+            else if (pick < 86)
+                assist(p);
             else
                 key(p);
         }
@@ -335,6 +338,22 @@ private:
         QWidget* to = keyTarget(p);
         note(u"key "_s + QLatin1String(k.name) + u" to "_s + to->objectName());
         QTest::keyClick(to, k.key, k.modifiers);
+    }
+
+    // A screen reader reads a control out and does its default action, if it has one.
+    void assist(page::PageWindow* p)
+    {
+        QWidget* w = any(controls(p));
+        QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+        if (!a)
+            return;
+        const QString said = a->text(QAccessible::Name);
+        QAccessibleActionInterface* act = a->actionInterface();
+        const QStringList actions = act ? act->actionNames() : QStringList();
+        note(u"read \""_s + printable(said) + u"\" of "_s + w->objectName()
+             + (actions.isEmpty() ? QString() : u", "_s + actions.first()));
+        if (!actions.isEmpty())
+            act->doAction(actions.first());
     }
 
     bool holds(QString* why) const
