@@ -20,7 +20,10 @@ bool clickable(const QWidget* control) { return control->isVisible() && control-
 // and a link's press follows it.
 class Clickable : public QAccessibleWidget {
 public:
-    Clickable(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, isLink(w) ? QAccessible::Link : role) {}
+    explicit Clickable(QWidget* w) : QAccessibleWidget(w) {}
+
+    // Asked each time: an interface may be made while its page is still being built.
+    QAccessible::Role role() const override { return isLink(widget()) ? QAccessible::Link : ownRole(); }
 
     QStringList actionNames() const override
     {
@@ -49,13 +52,14 @@ public:
     }
 
 protected:
+    virtual QAccessible::Role ownRole() const = 0;
     virtual bool takesClicks() const = 0;
     virtual void click() = 0;
 };
 
 class LabelInterface : public Clickable {
 public:
-    explicit LabelInterface(Label* l) : Clickable(l, QAccessible::StaticText) {}
+    explicit LabelInterface(Label* l) : Clickable(l) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -64,6 +68,7 @@ public:
     }
 
 protected:
+    QAccessible::Role ownRole() const override { return QAccessible::StaticText; }
     bool takesClicks() const override { return label()->isClickable(); }
     void click() override { label()->click(); }
 
@@ -83,7 +88,7 @@ QString arrowName(const QString& asset)
 
 class ImageInterface : public Clickable {
 public:
-    explicit ImageInterface(Image* i) : Clickable(i, i->isText() ? QAccessible::StaticText : QAccessible::Graphic) {}
+    explicit ImageInterface(Image* i) : Clickable(i) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -92,6 +97,7 @@ public:
     }
 
 protected:
+    QAccessible::Role ownRole() const override { return image()->isText() ? QAccessible::StaticText : QAccessible::Graphic; }
     bool takesClicks() const override { return image()->isClickable(); }
     void click() override { image()->click(); }
 
