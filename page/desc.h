@@ -44,6 +44,7 @@ struct ControlDesc {
     int max = 32767, smallChange = 1, largeChange = 1;
     int lineWidth = 1;
     QString moves;  // a scroll bar's content frame
+    bool over = false;  // a label, picture or line in front of the others of its container
 
     QString id() const { return index < 0 ? name : name + u'(' + QString::number(index) + u')'; }
 };
@@ -80,6 +81,7 @@ public:
     ControlRef steps(int small, int large);
     ControlRef width(int lineWidth);
     ControlRef moves(const QString& frame);
+    ControlRef over();
     ControlRef link(const QString& target);
 
     // Children of a frame.

@@ -12,6 +12,10 @@ namespace {
 
 bool backLayer(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::Line; }
 
+// Layers of a container, back to front: labels, pictures and lines; those of them laid over
+// the rest; buttons, boxes, frames and scroll bars.
+int layer(const ControlDesc& c) { return !backLayer(c.kind) ? 2 : c.over ? 1 : 0; }
+
 void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr)
 {
     QPalette pal = w->palette();
@@ -121,10 +125,10 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
 // Builds the children of one container, back layer first, each layer in design order.
 void PageWindow::build(const PageDesc& d, int parent, QWidget* into)
 {
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             const ControlDesc& c = d.controls[i];
-            if (c.parent != parent || backLayer(c.kind) != (pass == 0))
+            if (c.parent != parent || layer(c) != pass)
                 continue;
             QWidget* w = makeControl(c, into);
             controls_.insert(w->objectName(), w);
