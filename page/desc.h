@@ -2,6 +2,7 @@
 // A page's design description: the window and its tree of controls, in twips and 0xBBGGRR,
 // with the links and mechanisms bound to them. One builder turns it into a window.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -116,6 +117,7 @@ struct PageDesc {
     std::optional<std::uint32_t> back;
     std::vector<ControlDesc> controls;
     std::vector<Link> links;
+    QStringList tabOrder;  // controls in their keyboard focus order, where a page gives one
     std::vector<std::function<void(PageWindow&)>> wiring;  // mechanisms bound to the built window
 
     PageDesc(QString n, QString c, int w, int h)

@@ -179,6 +179,12 @@ PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullpt
         if (QWidget* w = control(l.control))
             onClick(w, [this, target = l.target] { follow(target); });
     }
+    for (qsizetype i = 1; i < d.tabOrder.size(); ++i) {
+        QWidget* a = control(d.tabOrder[i - 1]);
+        QWidget* b = control(d.tabOrder[i]);
+        if (a && b)
+            setTabOrder(a, b);
+    }
     for (const auto& wire : d.wiring)
         wire(*this);
 }

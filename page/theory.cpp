@@ -112,8 +112,10 @@ std::vector<Rule> gridRules(std::initializer_list<int> xs, std::initializer_list
 void labelTable(ControlRef frame, const LabelTable& t)
 {
     for (const LabelTable::Cell& c : t.cells) {
-        auto l = frame.label(c.name, c.left + t.padX, c.top + t.padY, c.right - c.left - 2 * t.padX,
-                             c.bottom - c.top - 2 * t.padY)
+        const int left = c.labelLeft >= 0 ? c.labelLeft : c.left + t.padX;
+        const int top = c.labelTop >= 0 ? c.labelTop : c.top + t.padY;
+        const int right = c.align == Align::Center ? c.left + c.right - left : c.right - t.padX;
+        auto l = frame.label(c.name, left, top, right - left, c.bottom - t.padY - top)
                      .caption(c.text)
                      .font(c.font.name, c.font.points, c.font.style)
                      .fore(c.fore)

@@ -119,6 +119,9 @@ struct LabelTable {
         std::uint32_t fore = 0x00000000;
         Align align = Align::Left;
         QString name = {};
+        // The label's corner where the page gives one; a centred label then stands as far from
+        // the cell's right rule as from its left one.
+        int labelLeft = -1, labelTop = -1;
     };
     std::vector<Rule> rules;
     std::vector<Cell> cells;

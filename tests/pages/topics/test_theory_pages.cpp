@@ -34,7 +34,11 @@ QList<TheoryLink> theoryLinks(const app::Registry& r)
 // The height the text takes when wrapped in the width the way labels wrap their captions.
 int wrappedHeight(const QString& text, const QFont& font, int width)
 {
-    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+    // A line break at the end only opens an empty line.
+    QString shown = text;
+    while (shown.endsWith(u'\n') || shown.endsWith(u' '))
+        shown.chop(1);
+    QTextLayout layout(shown.replace(u'\n', QChar::LineSeparator), font);
     QTextOption opt;
     opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(opt);
