@@ -30,6 +30,11 @@ void registerTheory(app::Registry& r)
     r.add(u"Dijeslowo1"_s, dijeslowo1);
     r.add(u"Dijeslowo2"_s, dijeslowo2);
     r.add(u"Dijeslowo3"_s, dijeslowo3);
+    r.add(u"Dijeslowo4"_s, dijeslowo4);
+    r.add(u"Dijeslowo5"_s, dijeslowo5);
+    r.add(u"Dijeslowo6"_s, dijeslowo6);
+    r.add(u"Dijeslowo7"_s, dijeslowo7);
+    r.add(u"Dijeslowo8"_s, dijeslowo8);
 }
 
 } // namespace pages::topics::dijeslowo
