@@ -156,6 +156,17 @@ Texts::Texts(const QString& asset)
         close();
 }
 
+ControlRef textLabel(ControlRef frame, const Texts& texts, const QString& name, const Box& at, const Font& font,
+                     std::uint32_t fore, bool opaque)
+{
+    auto l = frame.label(name, at.left, at.top, at.width, at.height)
+                 .caption(texts[name])
+                 .font(font.name, font.points, font.style)
+                 .fore(fore)
+                 .back(kTheoryGreen);
+    return opaque ? l : l.transparent();
+}
+
 QString Texts::operator[](const QString& key) const
 {
     const qsizetype i = keys_.indexOf(key);

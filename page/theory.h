@@ -144,4 +144,9 @@ private:
     QStringList texts_;
 };
 
+// A text label whose caption is the block of that name in the page's texts: a paragraph, a
+// sub-heading or a list, transparent unless opaque on the frame's green.
+ControlRef textLabel(ControlRef frame, const Texts& texts, const QString& name, const Box& at, const Font& font,
+                     std::uint32_t fore = 0x00000000, bool opaque = false);
+
 } // namespace page

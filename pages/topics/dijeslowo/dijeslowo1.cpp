@@ -19,10 +19,7 @@ PageDesc dijeslowo1()
     const Texts texts(u"dijeslowo1"_s);
     const Font sans{u"MS Sans Serif"_s, 9.75, Regular}, sansBold{u"MS Sans Serif"_s, 9.75, Bold},
         heading{u"MS Sans Serif"_s, 12, Bold}, example{};
-    f.label(u"Label1"_s, 240, 600, 8655, 735)
-        .caption(texts[u"Definition"_s])
-        .font(heading.name, heading.points, heading.style)
-        .back(kTheoryGreen);
+    textLabel(f, texts, u"Label1"_s, {240, 600, 8655, 735}, heading, 0x00000000, true);
 
     // The forms of the verb and their part in the sentence; the infinitive's row splits into the
     // five sentence parts it can be, the participle's into two.
@@ -54,11 +51,7 @@ PageDesc dijeslowo1()
     labelTable(f, forms);
 
     // The features a verb always has, and those that change with its form.
-    f.label(u"Label30"_s, 3240, 9120, 4935, 495)
-        .caption(texts[u"FeaturesHead"_s])
-        .font(heading.name, heading.points, heading.style)
-        .fore(0x00FF0000)
-        .transparent();
+    textLabel(f, texts, u"Label30"_s, {3240, 9120, 4935, 495}, heading, 0x00FF0000);
     LabelTable features;
     features.rules = gridRules({480, 4080, 9720}, {9720, 10320, 10920, 11520, 12120, 12840, 13560});
     const std::uint32_t darkRed = 0x000000C0;
@@ -74,14 +67,8 @@ PageDesc dijeslowo1()
     }
     labelTable(f, features);
 
-    f.label(u"Label41"_s, 2880, 14400, 3615, 3495)
-        .caption(texts[u"Poem"_s])
-        .font(sans.name, sans.points, sans.style)
-        .transparent();
-    f.label(u"Label42"_s, 480, 17640, 7815, 3015)
-        .caption(texts[u"Kinds"_s])
-        .font(sansBold.name, sansBold.points, sansBold.style)
-        .transparent();
+    textLabel(f, texts, u"Label41"_s, {2880, 14400, 3615, 3495}, sans);
+    textLabel(f, texts, u"Label42"_s, {480, 17640, 7815, 3015}, sansBold);
     return d;
 }
 

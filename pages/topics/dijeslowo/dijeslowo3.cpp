@@ -19,17 +19,12 @@ PageDesc dijeslowo3()
     constexpr std::uint32_t blue = 0x00FF0000, red = 0x000000FF;
     picture(f, u"Image1"_s, {7680, 240, 2505, 2700}, u"pupil_basin_167x180"_s, false);
     // Labels on the frame's green; the introduction and the definition are opaque.
-    const auto text = [&](const QString& name, const Font& font, const Box& at, bool opaque = false) {
-        auto l = f.label(name, at.left, at.top, at.width, at.height)
-                     .caption(texts[name])
-                     .font(font.name, font.points, font.style)
-                     .back(kTheoryGreen);
-        return opaque ? l : l.transparent();
-    };
-    text(u"Label1"_s, bold, {120, 600, 7440, 255}, true);
-    text(u"Label2"_s, bold, {120, 840, 7440, 255}, true).fore(blue);
-    text(u"Label3"_s, {u"MS Sans Serif"_s, 13.5}, {120, 1200, 7440, 375}).fore(blue);
-    text(u"Label4"_s, sans, {120, 1560, 7575, 1455}, true);
+    const auto text = [&](const QString& name, const Font& font, const Box& at, std::uint32_t fore = 0x00000000,
+                          bool opaque = false) { return textLabel(f, texts, name, at, font, fore, opaque); };
+    text(u"Label1"_s, bold, {120, 600, 7440, 255}, 0x00000000, true);
+    text(u"Label2"_s, bold, {120, 840, 7440, 255}, blue, true);
+    text(u"Label3"_s, {u"MS Sans Serif"_s, 13.5}, {120, 1200, 7440, 375}, blue);
+    text(u"Label4"_s, sans, {120, 1560, 7575, 1455}, 0x00000000, true);
     text(u"Label5"_s, bold, {480, 3240, 7440, 615}).centred();
 
     // Ways of forming, in red, beside pairs of verbs formed so.

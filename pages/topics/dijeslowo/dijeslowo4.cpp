@@ -15,12 +15,9 @@ PageDesc dijeslowo4()
                            {4800, 6600, 1575, 375}, true, Font{}});
     auto f = d.at(u"Frame1"_s);
     const Texts texts(u"dijeslowo4"_s);
+    const Font bold{u"MS Sans Serif"_s, 9.75, Bold};
     const auto text = [&](const QString& name, const Box& at, std::uint32_t fore = 0x00000000) {
-        return f.label(name, at.left, at.top, at.width, at.height)
-            .caption(texts[name])
-            .font(u"MS Sans Serif"_s, 9.75, Bold)
-            .fore(fore)
-            .transparent();
+        textLabel(f, texts, name, at, bold, fore);
     };
     constexpr std::uint32_t blue = 0x00FF0000;
     text(u"Label1"_s, {840, 840, 9000, 1560});

@@ -16,11 +16,7 @@ PageDesc dijeslowo5()
     auto f = d.at(u"Frame1"_s);
     const Texts texts(u"dijeslowo5"_s);
     const auto text = [&](const QString& name, const Font& font, const Box& at, std::uint32_t fore = 0x00000000) {
-        return f.label(name, at.left, at.top, at.width, at.height)
-            .caption(texts[name])
-            .font(font.name, font.points, font.style)
-            .fore(fore)
-            .transparent();
+        textLabel(f, texts, name, at, font, fore);
     };
     const Font heading{u"MS Sans Serif"_s, 12, Bold}, bold{u"MS Sans Serif"_s, 9.75, Bold};
     constexpr std::uint32_t blue = 0x00FF0000;

@@ -17,12 +17,9 @@ PageDesc dijeslowo6()
     auto f = d.at(u"Frame1"_s);
     const Texts texts(u"dijeslowo6"_s);
     constexpr std::uint32_t blue = 0x00FF0000;
+    const Font bold{u"MS Sans Serif"_s, 9.75, Bold};
     const auto text = [&](const QString& name, const Box& at, std::uint32_t fore = 0x00000000) {
-        return f.label(name, at.left, at.top, at.width, at.height)
-            .caption(texts[name])
-            .font(u"MS Sans Serif"_s, 9.75, Bold)
-            .fore(fore)
-            .transparent();
+        textLabel(f, texts, name, at, bold, fore);
     };
     text(u"Label2"_s, {240, 960, 9600, 960});
     textPicture(f, u"Image1"_s, {-360, 1920, 9915, 2010}, u"dijeslowo_moods"_s);

@@ -17,11 +17,7 @@ PageDesc dijeslowo8()
     auto f = d.at(u"Frame1"_s);
     const Texts texts(u"dijeslowo8"_s);
     const auto text = [&](const QString& name, const Font& font, const Box& at, std::uint32_t fore = 0x00000000) {
-        return f.label(name, at.left, at.top, at.width, at.height)
-            .caption(texts[name])
-            .font(font.name, font.points, font.style)
-            .fore(fore)
-            .transparent();
+        textLabel(f, texts, name, at, font, fore);
     };
     const Font sans{u"MS Sans Serif"_s, 9.75, Regular}, bold{u"MS Sans Serif"_s, 9.75, Bold};
     text(u"Label2"_s, bold, {360, 840, 9720, 720});

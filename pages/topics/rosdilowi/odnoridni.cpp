@@ -36,14 +36,16 @@ PageDesc odnoridni()
     const Texts texts(u"odnoridni"_s);
     auto f = d.at(u"Frame1"_s);
     const auto text = [&](int n, const Font& font, int left, int top, int width, int height) {
-        const QString name = u"Label"_s + QString::number(n);
-        auto l = f.label(name, left, top, width, height).font(font.name, font.points, font.style).back(kTheoryGreen);
-        return n == 3 ? l : l.caption(texts[name]);
+        return textLabel(f, texts, u"Label"_s + QString::number(n), {left, top, width, height}, font, 0x00000000, true);
     };
     const QString sans = u"MS Sans Serif"_s, arial = u"@Arial Unicode MS"_s;
     text(1, {sans, 13.5}, 120, 480, 10095, 975);
     text(2, {sans, 12}, 120, 1560, 9735, 1935);
-    text(3, {arial, 14.25}, 240, 3720, 10095, 615).centred().caption(u"Розділові знаки між однорідними членами речення \n"_s);
+    f.label(u"Label3"_s, 240, 3720, 10095, 615)
+        .caption(u"Розділові знаки між однорідними членами речення \n"_s)
+        .font(arial, 14.25)
+        .back(kTheoryGreen)
+        .centred();
     text(4, {arial, 12}, 120, 4200, 9855, 420);
     text(5, {arial, 9.75}, 120, 4560, 9855, 2895);
     text(6, {arial, 12, Bold}, 120, 7440, 9855, 1500);

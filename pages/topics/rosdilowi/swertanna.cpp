@@ -32,10 +32,7 @@ PageDesc swertanna()
 
     const Texts texts(u"swertanna"_s);
     const auto text = [&](const QString& name, const Font& font, const Box& at) {
-        return f.label(name, at.left, at.top, at.width, at.height)
-            .caption(texts[name])
-            .font(font.name, font.points, font.style)
-            .back(kTheoryGreen);
+        return textLabel(f, texts, name, at, font, 0x00000000, true);
     };
     text(u"Label1"_s, arial12Bold, {240, 1680, 9615, 1455});
     text(u"Label2"_s, arial12Bold, {3120, 3600, 4575, 375}).centred();

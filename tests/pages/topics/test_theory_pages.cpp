@@ -2,7 +2,6 @@
 // each left through every one of its buttons, and every line of their texts readable: nothing
 // cut off at a label's edge, nothing lying where the page scroll can never bring it into view.
 #include <QScrollBar>
-#include <QTextLayout>
 
 #include "page/units.h"
 #include "tests/support.h"
@@ -29,27 +28,6 @@ QList<TheoryLink> theoryLinks(const app::Registry& r)
                 l.target != u"Powtorenna"_s)
                 links.append({s, l.control, l.target});
     return links;
-}
-
-// The height the text takes when wrapped in the width the way labels wrap their captions.
-int wrappedHeight(const QString& text, const QFont& font, int width)
-{
-    // A line break at the end only opens an empty line.
-    QString shown = text;
-    while (shown.endsWith(u'\n') || shown.endsWith(u' '))
-        shown.chop(1);
-    QTextLayout layout(shown.replace(u'\n', QChar::LineSeparator), font);
-    QTextOption opt;
-    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(opt);
-    layout.beginLayout();
-    qreal h = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        h += line.height();
-    }
-    layout.endLayout();
-    return qCeil(h);
 }
 
 // Where the page's button bar begins, in window pixels; the window's foot when it has none.
@@ -126,7 +104,7 @@ private slots:
         for (auto* l : frame->findChildren<page::Label*>()) {
             if (l->text().trimmed().isEmpty())
                 continue;
-            const int h = wrappedHeight(l->text(), l->font(), l->width());
+            const int h = testing::wrappedHeight(l->text(), l->font(), l->width());
             const int slack = QFontMetrics(l->font()).descent() / 2;
             if (h - slack > l->height())
                 cut << l->objectName() + u" is cut off: "_s + l->text().left(40);
