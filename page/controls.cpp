@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include "page/fonts.h"
 #include <limits>
 
@@ -292,6 +293,24 @@ QString Image::plainText() const
     return plain_;
 }
 
+// Text is laid out once, at the first paint, and drawn only where the page shows it.
+QTextDocument* Image::textDocument()
+{
+    if (!text_) {
+        text_ = std::make_unique<QTextDocument>();
+        text_->setDocumentMargin(0);
+        text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
+        text_->setHtml(Pictures::textOf(asset_));
+        text_->setTextWidth(innerSize(size(), border_).width());
+    }
+    return text_.get();
+}
+
+int Image::textHeight()
+{
+    return isText_ ? qCeil(textDocument()->size().height()) : 0;
+}
+
 void Image::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
@@ -300,16 +319,9 @@ void Image::paintEvent(QPaintEvent* e)
         p.save();
         p.setClipRect(inner);
         if (isText_) {
-            // Text is laid out once and drawn only where the page shows it.
-            if (!text_) {
-                text_ = std::make_unique<QTextDocument>();
-                text_->setDocumentMargin(0);
-                text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
-                text_->setHtml(Pictures::textOf(asset_));
-                text_->setTextWidth(inner.width());
-            }
+            QTextDocument* text = textDocument();
             p.translate(inner.topLeft());
-            text_->drawContents(&p, QRectF(e->rect().translated(-inner.topLeft())).intersected(QRectF(QPointF(0, 0), inner.size())));
+            text->drawContents(&p, QRectF(e->rect().translated(-inner.topLeft())).intersected(QRectF(QPointF(0, 0), inner.size())));
         } else {
             if (pixmap_.isNull())
                 pixmap_ = Pictures::pixmap(asset_, Pictures::drawSize(asset_, inner.size(), stretch_));

@@ -141,6 +141,8 @@ public:
     bool isStretched() const { return stretch_; }
     bool hasBorder() const { return border_; }
     void setBorder(bool b);
+    // How far down a text picture's text reaches, in pixels, laid out in its width; 0 for a drawing.
+    int textHeight();
     // The box a picture is drawn in: the control less its border.
     static QSize innerSize(QSize box, bool border) { return border ? box - QSize(2, 2) : box; }
     bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Image::clicked)); }
@@ -152,6 +154,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 private:
+    QTextDocument* textDocument();
     QString asset_;
     bool stretch_ = false;
     bool border_ = false;

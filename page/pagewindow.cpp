@@ -14,6 +14,10 @@ namespace {
 
 bool backLayer(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::Line; }
 
+// Layers of a container, back to front: labels, pictures and lines; those of them laid over
+// the rest; buttons, boxes, frames and scroll bars.
+int layer(const ControlDesc& c) { return !backLayer(c.kind) ? 2 : c.over ? 1 : 0; }
+
 void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr)
 {
     QPalette pal = w->palette();
@@ -123,10 +127,10 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
 // Builds the children of one container, back layer first, each layer in design order.
 void PageWindow::build(const PageDesc& d, int parent, QWidget* into)
 {
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             const ControlDesc& c = d.controls[i];
-            if (c.parent != parent || backLayer(c.kind) != (pass == 0))
+            if (c.parent != parent || layer(c) != pass)
                 continue;
             QWidget* w = makeControl(c, into);
             controls_.insert(w->objectName(), w);
@@ -181,6 +185,12 @@ PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullpt
             onClick(w, [this, target = l.target] { follow(target); });
             links_.insert(w);
         }
+    }
+    for (qsizetype i = 1; i < d.tabOrder.size(); ++i) {
+        QWidget* a = control(d.tabOrder[i - 1]);
+        QWidget* b = control(d.tabOrder[i]);
+        if (a && b)
+            setTabOrder(a, b);
     }
     for (const auto& wire : d.wiring)
         wire(*this);

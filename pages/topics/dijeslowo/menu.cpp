@@ -36,6 +36,7 @@ PageDesc testuDijeslowo()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_dijeslowo"_s, testuDijeslowo);
     r.add(u"Wariant4_Dijeslowo"_s, wariant4Dijeslowo);
 }
