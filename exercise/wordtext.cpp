@@ -2,6 +2,10 @@
 #include "exercise/look.h"
 #include "exercise/verdict.h"
 #include "page/controls.h"
+#include "page/fonts.h"
+#include "page/units.h"
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace exercise {
 
@@ -26,6 +30,20 @@ page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left
         w.desc().transparent = false;
         w.back(backOfFrame(frame));
     }
+    return w;
+}
+
+page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
+                               const QString& caption, bool covers)
+{
+    const page::ControlDesc t = text.desc();
+    const page::Font face = t.font.value_or(page::Font{});
+    const QFontMetricsF metrics(page::qtFont(face));
+    const auto twips = [](qreal px) { return int(std::lround(px * page::kTwipsPerPixel)); };
+    const int left = t.left + twips(metrics.horizontalAdvance(t.caption.left(at)));
+    auto w = wordLabel(frame, name, left, t.top, twips(metrics.horizontalAdvance(caption)) + page::kTwipsPerPixel,
+                       t.height, caption, covers, t.fore.value_or(0x00000000));
+    w.font(face.name, face.points, face.style);
     return w;
 }
 

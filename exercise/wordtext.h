@@ -29,4 +29,10 @@ void bind(page::PageWindow& page, const WordText& item);
 page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,
                            const QString& caption, bool covers, std::uint32_t fore = 0x00000000);
 
+// A word label laid over a one-line text label, from the character `at` of the text's caption on,
+// in the text's face and colour, as wide as its own caption: placed by the text's letters, so that
+// it lies exactly over the word (or the run of blanks) it stands for.
+page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
+                               const QString& caption, bool covers);
+
 } // namespace exercise
