@@ -5,6 +5,7 @@
 #include "page/fonts.h"
 #include "page/units.h"
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace exercise {
@@ -33,16 +34,30 @@ page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left
     return w;
 }
 
+namespace {
+
+int twipsOf(const page::Font& face, const QString& text)
+{
+    const QFontMetricsF metrics(page::qtFont(face));
+    return int(std::lround(metrics.horizontalAdvance(text) * page::kTwipsPerPixel));
+}
+
+} // namespace
+
+int captionTwips(page::ControlRef text, int chars)
+{
+    const page::ControlDesc& t = text.desc();
+    return twipsOf(t.font.value_or(page::Font{}), chars < 0 ? t.caption : t.caption.left(chars));
+}
+
 page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
-                               const QString& caption, bool covers)
+                               const QString& caption, bool covers, int span)
 {
     const page::ControlDesc t = text.desc();
     const page::Font face = t.font.value_or(page::Font{});
-    const QFontMetricsF metrics(page::qtFont(face));
-    const auto twips = [](qreal px) { return int(std::lround(px * page::kTwipsPerPixel)); };
-    const int left = t.left + twips(metrics.horizontalAdvance(t.caption.left(at)));
-    auto w = wordLabel(frame, name, left, t.top, twips(metrics.horizontalAdvance(caption)) + page::kTwipsPerPixel,
-                       t.height, caption, covers, t.fore.value_or(0x00000000));
+    const int width = std::max(twipsOf(face, caption), twipsOf(face, t.caption.mid(at, span)));
+    auto w = wordLabel(frame, name, t.left + captionTwips(text, at), t.top, width + page::kTwipsPerPixel, t.height,
+                       caption, covers, t.fore.value_or(0x00000000));
     w.font(face.name, face.points, face.style);
     return w;
 }

@@ -29,10 +29,15 @@ void bind(page::PageWindow& page, const WordText& item);
 page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,
                            const QString& caption, bool covers, std::uint32_t fore = 0x00000000);
 
+// How wide the first `chars` characters of a one-line label's caption are drawn, in twips, in
+// the label's face; the whole caption unless given. What lies over a text is placed by it.
+int captionTwips(page::ControlRef text, int chars = -1);
+
 // A word label laid over a one-line text label, from the character `at` of the text's caption on,
-// in the text's face and colour, as wide as its own caption: placed by the text's letters, so that
-// it lies exactly over the word (or the run of blanks) it stands for.
+// in the text's face and colour, as wide as its own caption and at least as the `span` characters
+// of the text it must hide: placed by the text's letters, so that it lies exactly over the words
+// (or the run of blanks) it stands for.
 page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
-                               const QString& caption, bool covers);
+                               const QString& caption, bool covers, int span = 0);
 
 } // namespace exercise
