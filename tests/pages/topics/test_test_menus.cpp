@@ -28,6 +28,7 @@ private slots:
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Command1", "Smict");
         row("Prusliwnuk", "Testu_prusliwnuk", "Label2", "Wariant1_prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Label3", "Wariant2_prusliwnuk");
+        row("Prusliwnuk", "Testu_prusliwnuk", "Label4", "Wariant3_prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Label5", "Wariant4_prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Command1", "Prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Command2", "Smict");
