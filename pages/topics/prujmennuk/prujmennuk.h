@@ -1,5 +1,9 @@
 #pragma once
 // The preposition tests: the test menu and its sheets.
+#include <QStringList>
+#include <vector>
+
+#include "exercise/look.h"
 #include "page/desc.h"
 
 namespace app { class Registry; }
@@ -13,5 +17,26 @@ page::PageDesc wariant1Prujmennuk();
 page::PageDesc wariant2Prujmennuk();
 page::PageDesc wariant3Prujmennuk();
 page::PageDesc wariant4Prujmennuk();
+
+// A matching item of the preposition sheets: numbered statements at the left and lettered texts
+// behind a blue rule at the right, a row each, the hint under them, then the 4 x 4 grid of plus
+// boxes (rows 1 to 4, columns А to Г) under the edit lock and the instant plus check. Returns the
+// Top under the grid.
+struct Matching {
+    int top;
+    int split;  // where the rule parts the statements from the texts
+    QStringList statements, texts;
+    std::vector<int> heights;  // per row
+    int firstBox;
+    std::vector<std::vector<int>> keys;
+    int points = 0;  // per key cell, on the graded sheet
+    // Where the sheet has them: the names of the statements, texts and grid headings, the hint's
+    // colour, the boxes' height and the edit lock's entries per row.
+    QStringList statementNames = {}, textNames = {}, rowHeadNames = {}, colHeadNames = {};
+    std::uint32_t hintFore = exercise::kRed;
+    int boxHeight = 285;
+    std::vector<int> entries = {};
+};
+int matching(page::ControlRef f, const Matching& m);
 
 } // namespace pages::topics::prujmennuk

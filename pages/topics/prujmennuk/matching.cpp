@@ -1,0 +1,38 @@
+// The matching items the preposition sheets share.
+#include "exercise/exercise.h"
+#include "pages/topics/prujmennuk/prujmennuk.h"
+
+using namespace page;
+using namespace exercise;
+using namespace Qt::StringLiterals;
+
+namespace pages::topics::prujmennuk {
+
+int matching(ControlRef f, const Matching& m)
+{
+    constexpr int left = 600;
+    int top = m.top;
+    for (int r = 0; r < 4; ++r) {
+        const int height = m.heights[std::size_t(r)];
+        taskLabel(f, m.statementNames.value(r), left, top, m.split - left - 240, height, m.statements[r]);
+        taskLabel(f, m.textNames.value(r), m.split + 240, top, 10200 - m.split - 240, height, m.texts[r]);
+        top += height + 105;
+    }
+    f.line(QString(), m.split, m.top, m.split, top).width(2).fore(kBlue);
+    taskLabel(f, QString(), left, top + 120, 5055, 255, u"Правильну відповідь позначте знаком +"_s, m.hintFore);
+    GridTable grid{left, top + 480};
+    grid.rowHeads = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    grid.rowHeadNames = m.rowHeadNames;
+    grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
+    grid.colHeadNames = m.colHeadNames;
+    grid.keys = m.keys;
+    grid.firstBox = m.firstBox;
+    grid.boxHeight = m.boxHeight;
+    grid.check = PlusCheck::InstantNoRepaint;
+    grid.lock = PlusLock::EditLock;
+    grid.entries = m.entries;
+    plusGrid(f, grid, m.points);
+    return top + 480 + 5 * 480;
+}
+
+} // namespace pages::topics::prujmennuk
