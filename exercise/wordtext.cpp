@@ -36,10 +36,14 @@ page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left
 
 namespace {
 
-int twipsOf(const page::Font& face, const QString& text)
+int twips(qreal px) { return int(std::lround(px * page::kTwipsPerPixel)); }
+
+// The last line of a caption's text, its breaks given as "\r\n" or "\n".
+QString lastLine(const QString& text)
 {
-    const QFontMetricsF metrics(page::qtFont(face));
-    return int(std::lround(metrics.horizontalAdvance(text) * page::kTwipsPerPixel));
+    QString line = text.mid(text.lastIndexOf(u'\n') + 1);
+    line.remove(u'\r');
+    return line;
 }
 
 } // namespace
@@ -47,7 +51,8 @@ int twipsOf(const page::Font& face, const QString& text)
 int captionTwips(page::ControlRef text, int chars)
 {
     const page::ControlDesc& t = text.desc();
-    return twipsOf(t.font.value_or(page::Font{}), chars < 0 ? t.caption : t.caption.left(chars));
+    const QFontMetricsF metrics(page::qtFont(t.font.value_or(page::Font{})));
+    return twips(metrics.horizontalAdvance(lastLine(chars < 0 ? t.caption : t.caption.left(chars))));
 }
 
 page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
@@ -55,8 +60,13 @@ page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page
 {
     const page::ControlDesc t = text.desc();
     const page::Font face = t.font.value_or(page::Font{});
-    const int width = std::max(twipsOf(face, caption), twipsOf(face, t.caption.mid(at, span)));
-    auto w = wordLabel(frame, name, t.left + captionTwips(text, at), t.top, width + page::kTwipsPerPixel, t.height,
+    const QFontMetricsF metrics(page::qtFont(face));
+    const int width = twips(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(t.caption.mid(at, span))));
+    // The lines of a caption lie a whole number of pixels apart, the face's height rounded up.
+    const int line = int(t.caption.left(at).count(u'\n'));
+    const qreal lineHeight = std::ceil(metrics.ascent() + metrics.descent());
+    auto w = wordLabel(frame, name, t.left + captionTwips(text, at), t.top + twips(line * lineHeight),
+                       width + 3 * page::kTwipsPerPixel, t.caption.contains(u'\n') ? twips(lineHeight) : t.height,
                        caption, covers, t.fore.value_or(0x00000000));
     w.font(face.name, face.points, face.style);
     return w;
