@@ -98,9 +98,10 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
             .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;
-        const QString name = verdictName(right, it.item, int(i) + 1, it.naming);
-        const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
-        const int labelLeft = i < it.labelLefts.size() ? it.labelLefts[i] : it.labelLeft;
+        const std::size_t row = it.labelsByIndex && index >= 0 && std::size_t(index) < it.tops.size() ? std::size_t(index) : i;
+        const QString name = verdictName(right, it.item, int(row) + 1, it.naming);
+        const int labelTop = row < it.labelTops.size() ? it.labelTops[row] : it.tops[row];
+        const int labelLeft = row < it.labelLefts.size() ? it.labelLefts[row] : it.labelLeft;
         verdictLabel(frame, name, labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
         set.labels.push_back({index, name});
     }

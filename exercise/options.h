@@ -52,6 +52,9 @@ struct OptionItem {
     Naming naming = Naming::Short;     // of the verdict labels
     std::vector<int> heights = {};     // per option where a caption needs more than the height
     std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
+    // Where the labels keep the order of the Index values, not of the rows: the label of Index k
+    // is named and placed as the (k + 1)-th from the top, whichever row its option stands in.
+    bool labelsByIndex = false;
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 

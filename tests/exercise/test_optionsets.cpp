@@ -1,6 +1,7 @@
 // Option sets, free and with lock-out, in the one exclusive group of their frame, and the
 // repeat-click penalty of a graded sheet.
 #include "exercise/exercise.h"
+#include "page/units.h"
 #include "tests/support.h"
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,20 @@ QList<int> enabled(page::PageWindow* p, int set)
         if (option(p, set, i)->isEnabled())
             out << i;
     return out;
+}
+
+// One set whose rows hold Index 0, 2, 1 and 3 from the top, 360 apart from 120, key Index 0; its
+// labels in the order of the rows or of the Index values.
+page::PageDesc shuffled(bool labelsByIndex)
+{
+    page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
+    auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
+    exercise::OptionItem it{5, u"Option5"_s, 480, {120, 480, 840, 1200},
+                            {u"перший"_s, u"другий"_s, u"третій"_s, u"четвертий"_s}, 0, 6120};
+    it.indexes = {0, 2, 1, 3};
+    it.labelsByIndex = labelsByIndex;
+    exercise::optionSet(f, it, Choice::LockOut);
+    return d;
 }
 
 } // namespace
@@ -137,6 +152,37 @@ private slots:
 
     // However often a set is chosen again, it earns its points once: its first click stays the
     // only first click.
+    // Which label a choice shows, and in which row it stands.
+    void labelsInTheOrderOfRowsOrIndexes_data()
+    {
+        QTest::addColumn<bool>("byIndex");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("row");  // from 0
+        QTest::newRow("by rows: the second row") << false << 2 << u"n52"_s << 1;
+        QTest::newRow("by rows: the third row") << false << 1 << u"n53"_s << 2;
+        QTest::newRow("by Index: the second row") << true << 2 << u"n53"_s << 2;
+        QTest::newRow("by Index: the third row") << true << 1 << u"n52"_s << 1;
+        QTest::newRow("by Index: the key") << true << 0 << u"p51"_s << 0;
+        QTest::newRow("by Index: the last row") << true << 3 << u"n54"_s << 3;
+    }
+    void labelsInTheOrderOfRowsOrIndexes()
+    {
+        QFETCH(bool, byIndex);
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        QFETCH(int, row);
+        auto p = testing::showPage(shuffled(byIndex));
+        testing::click(option(p.get(), 5, index));
+        QWidget* l = testing::find(p.get(), label);
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->y(), page::px(120 + 360 * row));
+        int shownLabels = 0;
+        for (const QString& n : {u"p51"_s, u"n52"_s, u"n53"_s, u"n54"_s})
+            shownLabels += testing::find(p.get(), n)->isVisible() ? 1 : 0;
+        QCOMPARE(shownLabels, 1);
+    }
+
     void aSetChosenAgainAndAgainEarnsOnce()
     {
         auto p = testing::showPage(fixture(Choice::LockOut, 1));
