@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercise/look.h"
+#include "exercise/sheet.h"
 #include "page/desc.h"
 
 namespace app { class Registry; }
@@ -17,6 +18,12 @@ page::PageDesc wariant1Prujmennuk();
 page::PageDesc wariant2Prujmennuk();
 page::PageDesc wariant3Prujmennuk();
 page::PageDesc wariant4Prujmennuk();
+
+// The frame the practice sheets share, the places left to each sheet: the heading "Варіант n.
+// Прийменник" in blue as Label1, the top strip's banners Image2(2) and Image2(1) (from Left
+// 4560), the bar's banner Image2(0) and its three buttons back to the menu, to the section and to
+// the contents.
+exercise::SheetFrame practiceSheet(int variant);
 
 // A matching item of the preposition sheets: numbered statements at the left and lettered texts
 // behind a blue rule at the right, a row each, the hint under them, then the 4 x 4 grid of plus

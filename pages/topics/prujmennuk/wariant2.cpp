@@ -57,24 +57,12 @@ int wordAt(const QString& sentence, const QString& word, int from)
 PageDesc wariant2Prujmennuk()
 {
     PageDesc d(u"Wariant2_prujmennuk"_s, u"Електронний посібник. Зорелинка "_s, 10650, 7590);
-    SheetFrame s;
+    SheetFrame s = practiceSheet(2);
     s.frame = {0, 0, 10455, 39895};
     s.scroll = {10440, 0, 255, 6975};
-    s.scrollMax = 31767;
     s.stripWidth = 10455;
-    s.stripBanners = {u"Image2(2)"_s, u"Image2(1)"_s};
-    s.secondBannerLeft = 4560;
     s.bar = {0, 6960, 10695, 615};
-    s.barBanner = u"Image2(0)"_s;
-    s.barPicture = {0, 0, 11295, 735};
-    s.buttonTop = 120;
-    s.buttons = {{u"Command4"_s, u"Повернутися "_s, 2160, 1335, u"Testu_prujmennuk"_s},
-                 {u"Command1"_s, u"Прийменник"_s, 4200, 1335, u"Prujmennuk"_s},
-                 {u"Command2"_s, u"Зміст "_s, 6240, 1335, u"Smict"_s}};
-    s.heading = u"Варіант 2. Прийменник"_s;
     s.headingAt = {3480, 600, 3495, 300};
-    s.headingName = u"Label1"_s;
-    s.headingFore = kBlue;
     auto f = testSheet(d, s);
     d.at(u"Label1"_s).font(boldFont().name, 12, Bold);
 

@@ -12,25 +12,14 @@ namespace pages::topics::prujmennuk {
 PageDesc wariant3Prujmennuk()
 {
     PageDesc d(u"Wariant3_prujmennuk"_s, u"Електронний посібник. Зорелинка "_s, 10800, 7575);
-    SheetFrame s;
+    SheetFrame s = practiceSheet(3);
     s.frame = {0, 240, 10575, 36015};
     s.scroll = {10545, 0, 255, 6975};
     s.scrollMax = 28767;
     s.stripWidth = 10575;
-    s.stripBanners = {u"Image2(2)"_s, u"Image2(1)"_s};
-    s.secondBannerLeft = 4560;
     s.stripCaption = u"Frame3"_s;
     s.bar = {0, 6960, 10800, 615};
-    s.barBanner = u"Image2(0)"_s;
-    s.barPicture = {0, 0, 11295, 735};
-    s.buttonTop = 120;
-    s.buttons = {{u"Command4"_s, u"Повернутися "_s, 2160, 1335, u"Testu_prujmennuk"_s},
-                 {u"Command1"_s, u"Прийменник"_s, 4200, 1335, u"Prujmennuk"_s},
-                 {u"Command2"_s, u"Зміст "_s, 6240, 1335, u"Smict"_s}};
-    s.heading = u"Варіант 3. Прийменник"_s;
     s.headingAt = {3480, 240, 3255, 255};
-    s.headingName = u"Label1"_s;
-    s.headingFore = kBlue;
     auto f = testSheet(d, s);
     d.at(u"Label1"_s).back(kSheetBack).desc().transparent = false;
     f.image(u"Image2(3)"_s, 8640, 360, 1875, 3495).picture(u"owl_books_205x401"_s).stretch();

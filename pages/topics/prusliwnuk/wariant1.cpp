@@ -15,7 +15,7 @@ namespace pages::topics::prusliwnuk {
 PageDesc wariant1()
 {
     PageDesc d(u"Wariant1_prusliwnuk"_s, u"Електронний посібник. Зорелинка"_s, 10395, 7740);
-    SheetFrame s;
+    SheetFrame s = sheetFrame(u"Варіант 1. Прислівник"_s);
     s.frame = {120, 0, 10095, 35590};
     s.scroll = {10080, 0, 375, 7215};
     s.scrollMax = 27767;
@@ -23,13 +23,6 @@ PageDesc wariant1()
     s.barName = u"Frame3"_s;
     s.barBanner = u"Image4"_s;
     s.barPicture = {0, 0, 10815, 615};
-    s.buttonTop = 120;
-    s.buttons = {{u"Command3"_s, u"Повернутися"_s, 1920, 1575, u"Testu_prusliwnuk"_s},
-                 {u"Command1"_s, u"Прислівник "_s, 3840, 1455, u"Prusliwnuk"_s},
-                 {u"Command2"_s, u"Зміст"_s, 5640, 1095, u"Smict"_s}};
-    s.heading = u"Варіант 1. Прислівник"_s;
-    s.headingName = u"Label1"_s;
-    s.headingFore = kBlue;
     s.headingAt = {3120, 480, 3015, 255};
     auto f = testSheet(d, s);
     f.image(u"Image1"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);

@@ -15,20 +15,13 @@ namespace pages::topics::prusliwnuk {
 PageDesc wariant2()
 {
     PageDesc d(u"Wariant2_prusliwnuk"_s, u"Електронний посібник. Зорелинка"_s, 10590, 8115);
-    SheetFrame s;
+    SheetFrame s = sheetFrame(u"Варіант 2. Прислівник"_s);
     s.frame = {0, 240, 11335, 39150};
     s.scroll = {10320, 0, 270, 7575};
     s.scrollMax = 30767;
     s.bar = {0, 7440, 10575, 735};
     s.barBanner = u"Image4"_s;
     s.barPicture = {0, 0, 10815, 615};
-    s.buttonTop = 120;
-    s.buttons = {{u"Command3"_s, u"Повернутися"_s, 1920, 1575, u"Testu_prusliwnuk"_s},
-                 {u"Command1"_s, u"Прислівник "_s, 4200, 1455, u"Prusliwnuk"_s},
-                 {u"Command2"_s, u"Зміст"_s, 6480, 1095, u"Smict"_s}};
-    s.heading = u"Варіант 2. Прислівник"_s;
-    s.headingName = u"Label1"_s;
-    s.headingFore = kBlue;
     s.headingAt = {3720, 240, 3015, 255};
     auto f = testSheet(d, s);
     // The top strip stands a little above the window's edge, its banners inside it.

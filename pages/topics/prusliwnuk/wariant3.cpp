@@ -39,20 +39,13 @@ const Line kPoem[] = {
 PageDesc wariant3()
 {
     PageDesc d(u"Wariant3_prusliwnuk"_s, u"Електронний посібник. Зорелинка"_s, 10305, 7350);
-    SheetFrame s;
+    SheetFrame s = sheetFrame(u"Варіант 3. Прислівник"_s);
     s.frame = {0, 0, 10995, 38655};
     s.scroll = {10080, 0, 255, 6615};
     s.scrollMax = 31767;
     s.bar = {0, 6600, 10335, 720};
     s.barBanner = u"Image2(0)"_s;
     s.barPicture = {0, 0, 11295, 735};
-    s.buttonTop = 120;
-    s.buttons = {{u"Command3"_s, u"Повернутися"_s, 1920, 1575, u"Testu_prusliwnuk"_s},
-                 {u"Command1"_s, u"Прислівник "_s, 3840, 1455, u"Prusliwnuk"_s},
-                 {u"Command2"_s, u"Зміст"_s, 5640, 1095, u"Smict"_s}};
-    s.heading = u"Варіант 3. Прислівник"_s;
-    s.headingName = u"Label1"_s;
-    s.headingFore = kBlue;
     s.headingAt = {3360, 480, 3015, 255};
     auto f = testSheet(d, s);
     f.image(u"Image1"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);

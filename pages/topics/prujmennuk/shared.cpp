@@ -1,4 +1,4 @@
-// The matching items the preposition sheets share.
+// What the preposition sheets share: the practice sheets' frame and the matching items.
 #include "exercise/exercise.h"
 #include "pages/topics/prujmennuk/prujmennuk.h"
 
@@ -7,6 +7,24 @@ using namespace exercise;
 using namespace Qt::StringLiterals;
 
 namespace pages::topics::prujmennuk {
+
+SheetFrame practiceSheet(int variant)
+{
+    SheetFrame s;
+    s.scrollMax = 31767;
+    s.stripBanners = {u"Image2(2)"_s, u"Image2(1)"_s};
+    s.secondBannerLeft = 4560;
+    s.barBanner = u"Image2(0)"_s;
+    s.barPicture = {0, 0, 11295, 735};
+    s.buttonTop = 120;
+    s.buttons = {{u"Command4"_s, u"Повернутися "_s, 2160, 1335, u"Testu_prujmennuk"_s},
+                 {u"Command1"_s, u"Прийменник"_s, 4200, 1335, u"Prujmennuk"_s},
+                 {u"Command2"_s, u"Зміст "_s, 6240, 1335, u"Smict"_s}};
+    s.heading = u"Варіант %1. Прийменник"_s.arg(variant);
+    s.headingName = u"Label1"_s;
+    s.headingFore = kBlue;
+    return s;
+}
 
 int matching(ControlRef f, const Matching& m)
 {
