@@ -24,11 +24,6 @@ std::vector<std::vector<int>> rows(int first, int count)
 const QStringList kKeys = {u"з-поза хат"_s,    u"із-за лісу"_s,   u"назустріч бурі"_s, u"посеред жит"_s,
                            u"з-перед носа"_s, u"попід вікнами"_s, u"задля нас"_s};
 
-QString verdict(const Sheet& s, const QString& right, const QString& wrong)
-{
-    const QString out = QString(s.shown(right) ? u"p"_s : QString()) + (s.shown(wrong) ? u"n"_s : QString());
-    return out.isEmpty() ? u"-"_s : out;
-}
 
 } // namespace
 
@@ -47,7 +42,7 @@ private slots:
             QVERIFY2(s.shown(l) && exercise::saysRight(s[l]), qPrintable(l));
         s.type(8, u"8"_s);
         s.press(u"Command7"_s);
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"p"_s);
         s.mark({10, 14, 18, 19, 23});
         s.press(u"Command5"_s);
         QCOMPARE(testing::picture(s.page(), rows(9, 4)), u"wgwwwgw wwggwww gwwwwww wwwwwww"_s);
@@ -64,7 +59,7 @@ private slots:
     {
         Sheet s;
         s.pressAll({u"Command7"_s, u"Command5"_s, u"Command6"_s, u"Command3"_s});
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"n"_s);
         QCOMPARE(testing::picture(s.page(), rows(9, 4)), u"wwwwwww wwwwwww wwwwwww wwwwwww"_s);
         QCOMPARE(testing::picture(s.page(), rows(37, 3)), u"wwwwwww wwwwwww wwwwwww"_s);
         QCOMPARE(s.states(58, 65), u"GRRRRRRR"_s);  // the worked example is never judged
@@ -77,9 +72,9 @@ private slots:
     {
         Sheet s;
         s.press(u"Option1(1)"_s);
-        QCOMPARE(verdict(s, u"p12"_s, u"n14"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p12"_s, u"n14"_s), u"p"_s);
         s.press(u"Option1(3)"_s);
-        QCOMPARE(verdict(s, u"p12"_s, u"n14"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p12"_s, u"n14"_s), u"n"_s);
         QVERIFY(s.enabled(testing::option(1, 1)));
     }
 
@@ -110,7 +105,7 @@ private slots:
         Sheet s;
         s.type(8, typed);
         s.press(u"Command7"_s);
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), after);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), after);
     }
 
     // Item 10: a grid takes marks until its check, which paints only a plain mark; row Г has no key.

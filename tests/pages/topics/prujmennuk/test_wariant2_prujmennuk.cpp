@@ -18,11 +18,6 @@ const QStringList kWords = {u"Label9"_s,  u"Label11"_s, u"Label12"_s, u"Label14"
                             u"Label16"_s, u"Label17"_s, u"Label19"_s, u"Label20"_s, u"Label21"_s,
                             u"Label22"_s, u"Label24"_s, u"Label25"_s};
 
-QString verdict(const Sheet& s, const QString& right, const QString& wrong)
-{
-    const QString out = QString(s.shown(right) ? u"p"_s : QString()) + (s.shown(wrong) ? u"n"_s : QString());
-    return out.isEmpty() ? u"-"_s : out;
-}
 
 } // namespace
 
@@ -43,7 +38,7 @@ private slots:
         for (const QString& w : kWords) {
             s.press(u"Label7"_s);
             s.press(w);
-            QVERIFY2(verdict(s, u"p91"_s, u"n91"_s) == u"p"_s, qPrintable(w));
+            QVERIFY2(s.verdict(u"p91"_s, u"n91"_s) == u"p"_s, qPrintable(w));
         }
         s.mark({2, 5, 7, 12, 15});
         QCOMPARE(testing::picture(s.page(), kStructure), u"wGww GwGw wwwG wwGw"_s);
@@ -51,15 +46,15 @@ private slots:
         QCOMPARE(testing::picture(s.page(), kOrigin), u"Gwww wwGw wGww wwwG"_s);
         s.type(33, u"6"_s);
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p121"_s, u"n121"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p121"_s, u"n121"_s), u"p"_s);
     }
 
     void theEmptySheet()
     {
         Sheet s;
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p121"_s, u"n121"_s), u"n"_s);
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), u"-"_s);
+        QCOMPARE(s.verdict(u"p121"_s, u"n121"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"-"_s);
         QCOMPARE(testing::picture(s.page(), kStructure), u"WWWW WWWW WWWW WWWW"_s);
         QCOMPARE(testing::picture(s.page(), kOrigin), u"WWWW WWWW WWWW WWWW"_s);
     }
@@ -101,7 +96,7 @@ private slots:
     {
         Sheet s;
         s.press(u"Option2(1)"_s);
-        QCOMPARE(verdict(s, u"p21"_s, u"n22"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p21"_s, u"n22"_s), u"n"_s);
         QVERIFY(!s.enabled(testing::option(2, 0)));
     }
 
@@ -118,11 +113,11 @@ private slots:
     {
         Sheet s;
         s.press(u"Label25"_s);
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"p"_s);
         s.press(u"Label7"_s);
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"n"_s);
         s.press(u"Label9"_s);
-        QCOMPARE(verdict(s, u"p91"_s, u"n91"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"p"_s);
     }
 
     void item12Count_data()
@@ -141,7 +136,7 @@ private slots:
         Sheet s;
         s.type(33, typed);
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p121"_s, u"n121"_s), after);
+        QCOMPARE(s.verdict(u"p121"_s, u"n121"_s), after);
     }
 };
 

@@ -15,11 +15,6 @@ struct Sheet : testing::Sheet {
 const std::vector<std::vector<int>> kCases = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}};
 const std::vector<std::vector<int>> kKinds = {{17, 18, 19, 20}, {21, 22, 23, 24}, {25, 26, 27, 28}, {29, 30, 31, 32}};
 
-QString verdict(const Sheet& s, const QString& right, const QString& wrong)
-{
-    const QString out = QString(s.shown(right) ? u"p"_s : QString()) + (s.shown(wrong) ? u"n"_s : QString());
-    return out.isEmpty() ? u"-"_s : out;
-}
 
 } // namespace
 
@@ -43,14 +38,14 @@ private slots:
         QCOMPARE(testing::picture(s.page(), kKinds), u"wwGw Gwww wwwG wGww"_s);
         s.type(33, u"8"_s);
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"p"_s);
     }
 
     void theEmptySheet()
     {
         Sheet s;
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"n"_s);
         QCOMPARE(testing::picture(s.page(), kCases), u"WWWW WWWW WWWW WWWW"_s);
         QCOMPARE(testing::picture(s.page(), kKinds), u"WWWW WWWW WWWW WWWW"_s);
     }
@@ -128,11 +123,11 @@ private slots:
         Sheet s;
         s.type(33, typed);
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), after);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), after);
         s.run(u"33~"_s);
         s.type(33, u"8"_s);
         s.press(u"Command3"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"p"_s);
     }
 };
 

@@ -31,12 +31,6 @@ const QStringList kSentences = {u"Label24"_s, u"Label33"_s, u"Label37"_s, u"Labe
 const std::vector<std::vector<int>> kGrid = {
     {17, 18, 19, 20, 21, 22}, {23, 24, 25, 26, 27, 28}, {29, 30, 31, 32, 33, 34}, {35, 36, 37, 38, 39, 40}};
 
-// Which of a pair is shown: "p", "n", "-" for neither, "pn" for both.
-QString verdict(const Sheet& s, const QString& right, const QString& wrong)
-{
-    const QString out = QString(s.shown(right) ? u"p"_s : QString()) + (s.shown(wrong) ? u"n"_s : QString());
-    return out.isEmpty() ? u"-"_s : out;
-}
 
 } // namespace
 
@@ -60,18 +54,18 @@ private slots:
             s.type(a.box, a.key);
         s.press(u"Command6"_s);
         for (const Labelled& a : kAdverbs)
-            QCOMPARE(verdict(s, a.right, a.wrong), u"p"_s);
+            QCOMPARE(s.verdict(a.right, a.wrong), u"p"_s);
 
         for (int n = 11; n <= 16; ++n)
             s.type(n, u"нн"_s);
         s.press(u"Command4"_s);
         for (int n = 1; n <= 6; ++n)
-            QCOMPARE(verdict(s, u"p10%1"_s.arg(n), u"n10%1"_s.arg(n)), u"p"_s);
+            QCOMPARE(s.verdict(u"p10%1"_s.arg(n), u"n10%1"_s.arg(n)), u"p"_s);
 
         for (const QString& w : kWords) {
             s.press(kSentences.first());
             s.press(w);
-            QVERIFY2(verdict(s, u"p113"_s, u"n113"_s) == u"p"_s, qPrintable(w));
+            QVERIFY2(s.verdict(u"p113"_s, u"n113"_s) == u"p"_s, qPrintable(w));
         }
 
         s.mark({18, 23, 34, 37});
@@ -84,12 +78,12 @@ private slots:
         Sheet s;
         s.pressAll({u"Command6"_s, u"Command4"_s, u"Command5"_s});
         for (const Labelled& a : kAdverbs)
-            QCOMPARE(verdict(s, a.right, a.wrong), u"n"_s);
+            QCOMPARE(s.verdict(a.right, a.wrong), u"n"_s);
         for (int n = 1; n <= 6; ++n)
-            QCOMPARE(verdict(s, u"p10%1"_s.arg(n), u"n10%1"_s.arg(n)), u"n"_s);
+            QCOMPARE(s.verdict(u"p10%1"_s.arg(n), u"n10%1"_s.arg(n)), u"n"_s);
         QCOMPARE(s.states(11, 16), u"wwwwww"_s);  // item 10 cannot be answered any more
         QCOMPARE(testing::picture(s.page(), kGrid), u"WRWWWW RWWWWW WWWWWR WWRWWW"_s);
-        QCOMPARE(verdict(s, u"p113"_s, u"n113"_s), u"-"_s);
+        QCOMPARE(s.verdict(u"p113"_s, u"n113"_s), u"-"_s);
     }
 
     // Free sets: the verdict follows the latest choice and nothing is disabled.
@@ -97,9 +91,9 @@ private slots:
     {
         Sheet s;
         s.press(u"Option1(0)"_s);
-        QCOMPARE(verdict(s, u"p14"_s, u"n11"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p14"_s, u"n11"_s), u"n"_s);
         s.press(u"Option1(3)"_s);
-        QCOMPARE(verdict(s, u"p14"_s, u"n11"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p14"_s, u"n11"_s), u"p"_s);
         for (int i = 0; i < 4; ++i)
             QVERIFY(s.enabled(testing::option(1, i)));
     }
@@ -139,7 +133,7 @@ private slots:
         s.type(box, typed);
         s.press(u"Command6"_s);
         const auto a = std::find_if(kAdverbs.begin(), kAdverbs.end(), [&](const Labelled& l) { return l.box == box; });
-        QCOMPARE(verdict(s, a->right, a->wrong), after);
+        QCOMPARE(s.verdict(a->right, a->wrong), after);
     }
 
     // Item 9: a corrected box keeps its verdict until the next press.
@@ -148,12 +142,12 @@ private slots:
         Sheet s;
         s.type(u"Text5"_s, u"по латині"_s);
         s.press(u"Command6"_s);
-        QCOMPARE(verdict(s, u"p96"_s, u"n96"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p96"_s, u"n96"_s), u"n"_s);
         s.run(u"5~"_s);
         s.type(u"Text5"_s, u"по-латині"_s);
-        QCOMPARE(verdict(s, u"p96"_s, u"n96"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p96"_s, u"n96"_s), u"n"_s);
         s.press(u"Command6"_s);
-        QCOMPARE(verdict(s, u"p96"_s, u"n96"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p96"_s, u"n96"_s), u"p"_s);
         QVERIFY(s.enabled(u"Text5"_s));
     }
 
@@ -166,14 +160,14 @@ private slots:
         s.type(13, u"НН"_s);
         s.type(14, u"нн"_s);
         s.press(u"Command4"_s);
-        QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), u"p"_s);
-        QCOMPARE(verdict(s, u"p102"_s, u"n102"_s), u"n"_s);
-        QCOMPARE(verdict(s, u"p103"_s, u"n103"_s), u"n"_s);
-        QCOMPARE(verdict(s, u"p104"_s, u"n104"_s), u"p"_s);
-        QCOMPARE(verdict(s, u"p105"_s, u"n105"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p102"_s, u"n102"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p103"_s, u"n103"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p104"_s, u"n104"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p105"_s, u"n105"_s), u"n"_s);
         QCOMPARE(s.states(11, 16), u"wwwwww"_s);
         s.press(u"Command4"_s);
-        QCOMPARE(verdict(s, u"p102"_s, u"n102"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p102"_s, u"n102"_s), u"n"_s);
         QCOMPARE(s.box(12)->text(), u"н"_s);
     }
 
@@ -182,13 +176,13 @@ private slots:
     {
         Sheet s;
         s.press(u"Label51"_s);
-        QCOMPARE(verdict(s, u"p113"_s, u"n113"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p113"_s, u"n113"_s), u"p"_s);
         for (const QString& t : kSentences) {
             s.press(t);
-            QVERIFY2(verdict(s, u"p113"_s, u"n113"_s) == u"n"_s, qPrintable(t));
+            QVERIFY2(s.verdict(u"p113"_s, u"n113"_s) == u"n"_s, qPrintable(t));
         }
         s.press(u"Label41"_s);  // the transparent word label over its blanks
-        QCOMPARE(verdict(s, u"p113"_s, u"n113"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p113"_s, u"n113"_s), u"p"_s);
     }
 
     // Item 12: a mark where no key is stays red once painted; a key cell is repainted each press.

@@ -29,11 +29,6 @@ const QStringList kTargets = {u"Label56"_s, u"Label58"_s, u"Label60"_s, u"Label6
 const QStringList kSentences = {u"Label55"_s, u"Label57"_s, u"Label59"_s, u"Label61"_s,
                                 u"Label63"_s, u"Label65"_s, u"Label67"_s};
 
-QString verdict(const Sheet& s, const QString& right, const QString& wrong)
-{
-    const QString out = QString(s.shown(right) ? u"p"_s : QString()) + (s.shown(wrong) ? u"n"_s : QString());
-    return out.isEmpty() ? u"-"_s : out;
-}
 
 } // namespace
 
@@ -53,7 +48,7 @@ private slots:
 
         s.type(1, u"10"_s);
         s.press(u"Command6"_s);
-        QCOMPARE(verdict(s, u"p81"_s, u"n81"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p81"_s, u"n81"_s), u"p"_s);
         s.mark({4, 7, 13, 17, 18, 22, 30, 32});
         s.press(u"Command5"_s);
         QCOMPARE(testing::picture(s.page(), grid()), u"wgwggwg wwggwww gwwwwww wwwwwgw wwwwwww"_s);
@@ -66,24 +61,24 @@ private slots:
         for (const QString& w : kTargets) {
             s.press(kSentences.first());
             s.press(w);
-            QVERIFY2(verdict(s, u"p101"_s, u"n101"_s) == u"p"_s, qPrintable(w));
+            QVERIFY2(s.verdict(u"p101"_s, u"n101"_s) == u"p"_s, qPrintable(w));
         }
         QCOMPARE(s.caption(u"p101"_s), u" правильно"_s);
 
         s.type(51, u"7"_s);
         s.press(u"Command7"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"p"_s);
     }
 
     void theEmptySheet()
     {
         Sheet s;
         s.pressAll({u"Command6"_s, u"Command5"_s, u"Command4"_s, u"Command7"_s});
-        QCOMPARE(verdict(s, u"p81"_s, u"n81"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p81"_s, u"n81"_s), u"n"_s);
         QCOMPARE(testing::picture(s.page(), grid()), u"wwwwwww wwwwwww wwwwwww wwwwwww wwwwwww"_s);
         QCOMPARE(s.states(39, 50), u"RRRRRRRRRRRR"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"n"_s);
-        QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), u"-"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), u"-"_s);
         // The legend is shown from the start and is no answer.
         QCOMPARE(s.colour(u"Text37"_s), page::kWrong);
         QCOMPARE(s.colour(u"Text38"_s), page::kRight);
@@ -94,7 +89,7 @@ private slots:
     {
         Sheet s;
         s.press(u"Option1(0)"_s);
-        QCOMPARE(verdict(s, u"p12"_s, u"n11"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p12"_s, u"n11"_s), u"n"_s);
         for (int i = 1; i < 4; ++i)
             QVERIFY(!s.enabled(testing::option(1, i)));
         QVERIFY(s.enabled(testing::option(1, 0)));
@@ -151,11 +146,11 @@ private slots:
         Sheet s;
         s.type(1, typed);
         s.press(u"Command6"_s);
-        QCOMPARE(verdict(s, u"p81"_s, u"n81"_s), after);
+        QCOMPARE(s.verdict(u"p81"_s, u"n81"_s), after);
         s.run(u"1~"_s);
         s.type(1, u"10"_s);
         s.press(u"Command6"_s);
-        QCOMPARE(verdict(s, u"p81"_s, u"n81"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p81"_s, u"n81"_s), u"p"_s);
     }
 
     // Item 8's grid: only a plain mark is painted, row Д is never right, and the first press is final.
@@ -177,11 +172,11 @@ private slots:
     {
         Sheet s;
         s.press(u"Label66"_s);
-        QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), u"p"_s);
         for (const QString& t : kSentences) {
             s.press(u"Label66"_s);
             s.press(t);
-            QVERIFY2(verdict(s, u"p101"_s, u"n101"_s) == u"n"_s, qPrintable(t));
+            QVERIFY2(s.verdict(u"p101"_s, u"n101"_s) == u"n"_s, qPrintable(t));
         }
     }
 
@@ -201,7 +196,7 @@ private slots:
         Sheet s;
         s.type(51, typed);
         s.press(u"Command7"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), after);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), after);
     }
 
     // Left by a button and shown again through its variant label, the sheet is as it was.

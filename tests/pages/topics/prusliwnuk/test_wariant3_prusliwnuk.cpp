@@ -25,11 +25,6 @@ QStringList lines()
     return out;
 }
 
-QString verdict(const Sheet& s, const QString& right, const QString& wrong)
-{
-    const QString out = QString(s.shown(right) ? u"p"_s : QString()) + (s.shown(wrong) ? u"n"_s : QString());
-    return out.isEmpty() ? u"-"_s : out;
-}
 
 } // namespace
 
@@ -52,12 +47,12 @@ private slots:
         QCOMPARE(s.states(1, 14), u"GGGGGGGGGGGGGG"_s);
         s.type(15, u"5"_s);
         s.press(u"Command5"_s);
-        QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), u"p"_s);
+        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), u"p"_s);
         QCOMPARE(s.caption(u"p101"_s), u"Твори добро щоднини, бо ти - людина!"_s);
         for (const QString& w : kWords) {
             s.press(u"Label30"_s);
             s.press(w);
-            QVERIFY2(verdict(s, u"p111"_s, u"n111"_s) == u"p"_s, qPrintable(w));
+            QVERIFY2(s.verdict(u"p111"_s, u"n111"_s) == u"p"_s, qPrintable(w));
         }
     }
 
@@ -66,8 +61,8 @@ private slots:
         Sheet s;
         s.pressAll({u"Command4"_s, u"Command5"_s});
         QCOMPARE(s.states(1, 14), u"GGRRRRRRRRRRRR"_s);  // the worked examples are never judged
-        QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), u"n"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"-"_s);
+        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"-"_s);
     }
 
     // A first choice is final: the key can no longer be chosen, and a second click changes nothing.
@@ -75,11 +70,11 @@ private slots:
     {
         Sheet s;
         s.press(u"Option1(0)"_s);
-        QCOMPARE(verdict(s, u"p13"_s, u"n11"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p13"_s, u"n11"_s), u"n"_s);
         for (int i = 1; i < 4; ++i)
             QVERIFY(!s.enabled(testing::option(1, i)));
         s.press(u"Option1(0)"_s);
-        QCOMPARE(verdict(s, u"p13"_s, u"n11"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p13"_s, u"n11"_s), u"n"_s);
     }
 
     void aStatementUntickedKeepsItsVerdict()
@@ -140,7 +135,7 @@ private slots:
         Sheet s;
         s.type(15, typed);
         s.press(u"Command5"_s);
-        QCOMPARE(verdict(s, u"p101"_s, u"n101"_s), after);
+        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), after);
     }
 
     // Item 11: every line is a wrong answer where no word label lies; the title is no answer.
@@ -148,14 +143,14 @@ private slots:
     {
         Sheet s;
         s.press(u"Label28"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"-"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"-"_s);
         for (const QString& l : lines()) {
             s.press(u"Label45"_s);
             s.press(l);
-            QVERIFY2(verdict(s, u"p111"_s, u"n111"_s) == u"n"_s, qPrintable(l));
+            QVERIFY2(s.verdict(u"p111"_s, u"n111"_s) == u"n"_s, qPrintable(l));
         }
         s.press(u"Label28"_s);
-        QCOMPARE(verdict(s, u"p111"_s, u"n111"_s), u"n"_s);
+        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"n"_s);
     }
 };
 
