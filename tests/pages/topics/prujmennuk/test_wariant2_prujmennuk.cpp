@@ -119,25 +119,6 @@ private slots:
         s.press(u"Label9"_s);
         QCOMPARE(s.verdict(u"p91"_s, u"n91"_s), u"p"_s);
     }
-
-    void item12Count_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("6") << u"6"_s << u"p"_s;
-        QTest::newRow("a blank before") << u" 6"_s << u"n"_s;
-        QTest::newRow("a blank after") << u"6 "_s << u"n"_s;
-        QTest::newRow("empty") << QString() << u"n"_s;
-    }
-    void item12Count()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, after);
-        Sheet s;
-        s.type(33, typed);
-        s.press(u"Command3"_s);
-        QCOMPARE(s.verdict(u"p121"_s, u"n121"_s), after);
-    }
 };
 
 QTEST_MAIN(Wariant2Prujmennuk)

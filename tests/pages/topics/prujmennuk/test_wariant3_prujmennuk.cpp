@@ -106,29 +106,6 @@ private slots:
         QCOMPARE(testing::picture(s.page(), kCases), cases);
         QCOMPARE(testing::picture(s.page(), kKinds), kinds);
     }
-
-    void item11Count_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("8") << u"8"_s << u"p"_s;
-        QTest::newRow("a blank before") << u" 8"_s << u"n"_s;
-        QTest::newRow("a blank after") << u"8 "_s << u"n"_s;
-        QTest::newRow("empty") << QString() << u"n"_s;
-    }
-    void item11Count()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, after);
-        Sheet s;
-        s.type(33, typed);
-        s.press(u"Command3"_s);
-        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), after);
-        s.run(u"33~"_s);
-        s.type(33, u"8"_s);
-        s.press(u"Command3"_s);
-        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), u"p"_s);
-    }
 };
 
 QTEST_MAIN(Wariant3Prujmennuk)

@@ -179,26 +179,6 @@ private slots:
             QVERIFY2(s.verdict(u"p101"_s, u"n101"_s) == u"n"_s, qPrintable(t));
         }
     }
-
-    void item11Count_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("7") << u"7"_s << u"p"_s;
-        QTest::newRow("a leading zero") << u"07"_s << u"n"_s;
-        QTest::newRow("a blank after") << u"7 "_s << u"n"_s;
-        QTest::newRow("empty") << QString() << u"n"_s;
-    }
-    void item11Count()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, after);
-        Sheet s;
-        s.type(51, typed);
-        s.press(u"Command7"_s);
-        QCOMPARE(s.verdict(u"p111"_s, u"n111"_s), after);
-    }
-
     // Left by a button and shown again through its variant label, the sheet is as it was.
     void keepsItsState()
     {

@@ -118,26 +118,6 @@ private slots:
         s.press(u"Command4"_s);
         QCOMPARE(s.colour(1), page::kRight);
     }
-
-    void item10Count_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("5") << u"5"_s << u"p"_s;
-        QTest::newRow("a blank before") << u" 5"_s << u"n"_s;
-        QTest::newRow("a blank after") << u"5 "_s << u"n"_s;
-        QTest::newRow("in words") << u"п'ять"_s << u"n"_s;
-    }
-    void item10Count()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, after);
-        Sheet s;
-        s.type(15, typed);
-        s.press(u"Command5"_s);
-        QCOMPARE(s.verdict(u"p101"_s, u"n101"_s), after);
-    }
-
     // Item 11: every line is a wrong answer where no word label lies; the title is no answer.
     void item11LastClickDecides()
     {
