@@ -150,7 +150,7 @@ PageDesc wariant3Prujmennuk()
     f.textBox(u"Text33"_s, 600, top, 735, 495).font(boldFont().name, 12, Bold).centred();
     rewardLabel(f, u"p111"_s, 1560, top + 120, 5775, 255, u"Без труда нема плода."_s, kBlue);
     verdictLabel(f, u"n111"_s, 1560, top + 120, Verdict::Wrong);
-    checkButton(f, u"Command3"_s, 600, top + 600, 1455).back(0x008080FF);
+    checkButton(f, u"Command3"_s, 600, top + 600, 1455);
     wire(d, CountCheck{CountTrigger::Button, u"Command3"_s, {{u"Text33"_s, u"8"_s, u"p111"_s, u"n111"_s}}});
     return d;
 }
