@@ -162,7 +162,7 @@ PageDesc wariant3()
         wire(d, std::move(check));
     }
 
-    // Item 10: the adverbs of a poem counted; the right count shows a piece of advice.
+    // Item 10: the adverbs of a poem counted; the right count shows a word of advice.
     taskLabel(f, u"Label26"_s, 480, 25680, 9360, 255, u"10. Прочитайте текст. Скільки прислівників вжито у тексті?"_s);
     f.image(u"Image3"_s, 1080, 26160, 7515, 4815).picture(u"adverb_winter_evening"_s).stretch();
     f.label(u"Label29"_s, 480, 31200, 7095, 255)
