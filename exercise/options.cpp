@@ -98,10 +98,9 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
             .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;
-        const std::size_t row = it.labelsByIndex && index >= 0 && std::size_t(index) < it.tops.size() ? std::size_t(index) : i;
-        const QString name = verdictName(right, it.item, int(row) + 1, it.naming);
-        const int labelTop = row < it.labelTops.size() ? it.labelTops[row] : it.tops[row];
-        const int labelLeft = row < it.labelLefts.size() ? it.labelLefts[row] : it.labelLeft;
+        const QString name = verdictName(right, it.item, it.labelsByIndex ? index + 1 : int(i) + 1, it.naming);
+        const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
+        const int labelLeft = i < it.labelLefts.size() ? it.labelLefts[i] : it.labelLeft;
         verdictLabel(frame, name, labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
         set.labels.push_back({index, name});
     }
@@ -116,6 +115,14 @@ int stackFrom(OptionItem& it, int top, int count, int gap)
         top += (std::size_t(i) < it.heights.size() ? it.heights[std::size_t(i)] : it.height) + gap;
     }
     return top;
+}
+
+int optionTask(page::ControlRef frame, const Task& task, OptionItem item, Choice choice, int points, int gap)
+{
+    taskLabel(frame, task.label, item.left, task.top, task.width, task.height, task.caption);
+    const int below = stackFrom(item, task.top + task.height + gap, int(item.captions.size()), gap);
+    optionSet(frame, item, choice, points);
+    return below;
 }
 
 } // namespace exercise

@@ -1,7 +1,6 @@
 // Option sets, free and with lock-out, in the one exclusive group of their frame, and the
 // repeat-click penalty of a graded sheet.
 #include "exercise/exercise.h"
-#include "page/units.h"
 #include "tests/support.h"
 
 using namespace Qt::StringLiterals;
@@ -51,20 +50,6 @@ QList<int> enabled(page::PageWindow* p, int set)
         if (option(p, set, i)->isEnabled())
             out << i;
     return out;
-}
-
-// One set whose rows hold Index 0, 2, 1 and 3 from the top, 360 apart from 120, key Index 0; its
-// labels in the order of the rows or of the Index values.
-page::PageDesc shuffled(bool labelsByIndex)
-{
-    page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
-    auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
-    exercise::OptionItem it{5, u"Option5"_s, 480, {120, 480, 840, 1200},
-                            {u"перший"_s, u"другий"_s, u"третій"_s, u"четвертий"_s}, 0, 6120};
-    it.indexes = {0, 2, 1, 3};
-    it.labelsByIndex = labelsByIndex;
-    exercise::optionSet(f, it, Choice::LockOut);
-    return d;
 }
 
 } // namespace
@@ -125,6 +110,37 @@ private slots:
         QCOMPARE(shown(p.get(), 2), QList<int>{1});
     }
 
+    // Rows out of Index order (0, 1, 3, 2 from the top, the key Index 3 on the third row): the
+    // verdict labels are numbered by row unless the item numbers them by Index; a click shows the
+    // label that belongs to the clicked option either way.
+    void labelsOfRowsOutOfOrder_data()
+    {
+        QTest::addColumn<bool>("byIndex");
+        QTest::addColumn<QStringList>("labels");  // of the rows, top to bottom
+        QTest::newRow("by row") << false << QStringList{u"n51"_s, u"n52"_s, u"p53"_s, u"n54"_s};
+        QTest::newRow("by Index") << true << QStringList{u"n51"_s, u"n52"_s, u"p54"_s, u"n53"_s};
+    }
+    void labelsOfRowsOutOfOrder()
+    {
+        QFETCH(bool, byIndex);
+        QFETCH(QStringList, labels);
+        page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
+        auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
+        exercise::OptionItem it{5, u"Option5"_s, 480, {120, 480, 840, 1200},
+                                {u"перший"_s, u"другий"_s, u"четвертий"_s, u"третій"_s}, 3, 6120};
+        it.indexes = {0, 1, 3, 2};
+        it.labelsByIndex = byIndex;
+        exercise::optionSet(f, it, Choice::Free);
+        auto p = testing::showPage(d);
+        const int rowOf[] = {0, 1, 3, 2};  // by Index
+        for (int index : {3, 2, 0}) {
+            testing::click(option(p.get(), 5, index));
+            for (int row = 0; row < 4; ++row)
+                QCOMPARE(testing::find(p.get(), labels[row])->isVisible(), row == rowOf[index]);
+        }
+        QVERIFY(exercise::saysRight(testing::find(p.get(), labels[2])));
+    }
+
     // Clicks "set:index", one after another, on lock-out sets worth 1 point each; the key of set s
     // is Index s - 1.
     void repeatClickPenalty_data()
@@ -152,37 +168,6 @@ private slots:
 
     // However often a set is chosen again, it earns its points once: its first click stays the
     // only first click.
-    // Which label a choice shows, and in which row it stands.
-    void labelsInTheOrderOfRowsOrIndexes_data()
-    {
-        QTest::addColumn<bool>("byIndex");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("row");  // from 0
-        QTest::newRow("by rows: the second row") << false << 2 << u"n52"_s << 1;
-        QTest::newRow("by rows: the third row") << false << 1 << u"n53"_s << 2;
-        QTest::newRow("by Index: the second row") << true << 2 << u"n53"_s << 2;
-        QTest::newRow("by Index: the third row") << true << 1 << u"n52"_s << 1;
-        QTest::newRow("by Index: the key") << true << 0 << u"p51"_s << 0;
-        QTest::newRow("by Index: the last row") << true << 3 << u"n54"_s << 3;
-    }
-    void labelsInTheOrderOfRowsOrIndexes()
-    {
-        QFETCH(bool, byIndex);
-        QFETCH(int, index);
-        QFETCH(QString, label);
-        QFETCH(int, row);
-        auto p = testing::showPage(shuffled(byIndex));
-        testing::click(option(p.get(), 5, index));
-        QWidget* l = testing::find(p.get(), label);
-        QVERIFY(l->isVisible());
-        QCOMPARE(l->y(), page::px(120 + 360 * row));
-        int shownLabels = 0;
-        for (const QString& n : {u"p51"_s, u"n52"_s, u"n53"_s, u"n54"_s})
-            shownLabels += testing::find(p.get(), n)->isVisible() ? 1 : 0;
-        QCOMPARE(shownLabels, 1);
-    }
-
     void aSetChosenAgainAndAgainEarnsOnce()
     {
         auto p = testing::showPage(fixture(Choice::LockOut, 1));

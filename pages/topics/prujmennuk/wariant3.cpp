@@ -54,14 +54,18 @@ PageDesc wariant3Prujmennuk()
     item(set(4, {u"На, над, від;"_s, u"по, у, з;"_s, u"після, перед, біля;"_s, u"до, при, під."_s}, 2), u"Label13"_s,
          1, u"4. Визначити, у якому рядку прийменники не можуть виступати в ролі префіксів."_s);
     {
-        // The rows hold Index 0, 2, 1 and 3, while the labels keep the order of the Index values.
+        // The rows hold Index 0, 2, 1 and 3, while the labels are numbered by Index and stand in
+        // that order: the second row's label stands in the third row and the third row's in the second.
         OptionItem it = set(5,
                             {u"з/між, з/поза, з/над, з/понад;"_s, u"згідно/з, на/чолі, з/огляду/на, у/ві;"_s,
                              u"з/перед, незалежно/від, із/за, з/під."_s, u"З/поміж, поруч/з, на/відміну/від, за/для;"_s},
                             0);
         it.indexes = {0, 2, 1, 3};
         it.labelsByIndex = true;
-        item(it, u"Label18"_s, 1, u"5. Визначити, у якому рядку всі прийменники пишуться через дефіс."_s);
+        taskLabel(f, u"Label18"_s, 240, top, 8280, 255, u"5. Визначити, у якому рядку всі прийменники пишуться через дефіс."_s);
+        top = stackFrom(it, top + 360, 4, 105) + 120;
+        it.labelTops = {it.tops[0], it.tops[2], it.tops[1], it.tops[3]};
+        optionSet(f, it, Choice::LockOut);
     }
     {
         auto task = taskLabel(f, u"Label23"_s, 240, top, 0, 255,
