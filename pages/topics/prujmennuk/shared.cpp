@@ -38,10 +38,8 @@ int matching(ControlRef f, const Matching& m)
     }
     f.line(QString(), m.split, m.top, m.split, top).width(2).fore(kBlue);
     taskLabel(f, QString(), left, top + 120, 5055, 255, u"Правильну відповідь позначте знаком +"_s, m.hintFore);
-    GridTable grid{left, top + 480};
-    grid.rowHeads = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    GridTable grid = kindsGrid(left, top + 480);
     grid.rowHeadNames = m.rowHeadNames;
-    grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
     grid.colHeadNames = m.colHeadNames;
     grid.keys = m.keys;
     grid.firstBox = m.firstBox;
