@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
     }
 
-    // Leaving a graded sheet by its return button and choosing it again shows the same sheet.
+    // Leaving a sheet by its return button and choosing it again shows the same sheet.
     void sameSheetAgain_data()
     {
         QTest::addColumn<QString>("section");
@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("participle") << u"Dijeprukmetnuk"_s << u"Label6"_s << u"Command1"_s;
         QTest::newRow("adverbial participle") << u"Dijeprusliwnuk"_s << u"Label4"_s << u"Command2"_s;
         QTest::newRow("adverb") << u"Prusliwnuk"_s << u"Label5"_s << u"Command3"_s;
+        QTest::newRow("adverb, practice 1") << u"Prusliwnuk"_s << u"Label2"_s << u"Command3"_s;
+        QTest::newRow("adverb, practice 2") << u"Prusliwnuk"_s << u"Label3"_s << u"Command3"_s;
     }
     void sameSheetAgain()
     {
