@@ -29,7 +29,8 @@
 //                 marks red), MarksOnly (inside the graded check: only the marks painted and
 //                 disabled). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
 //                 number of key cells, then the row disabled), EditLock (a row's first edit disables
-//                 the rest of it). strictCheck(page, grid); markPenalty(boxes) for the graded check.
+//                 the rest of it; a row given entries n, once n of its boxes are edited).
+//                 strictCheck(page, grid); markPenalty(boxes) for the graded check.
 //   matching.h    matchingLists(frame, MatchingLists{left, top, rule, right, kinds, examples}): the
 //                 kinds and examples a matching grid pairs, either side of a blue rule.
 //   plusrow.h     plusRow(frame, RowTable): one numbered row of plus boxes in a ruled two-line
@@ -45,7 +46,9 @@
 //                 labelled fill-in (LabelledBox, LabelledFillIn) is the same over words, with a
 //                 "правильно" label in the reward's place; a live box on a graded sheet scores once.
 //   wordtext.h    WordText {text labels, word labels, right, wrong}: a word label shows
-//                 "правильно", the text "неправильно"; wordLabel(..., covers).
+//                 "правильно", the text "неправильно"; wordLabel(..., covers); wordLabelOver(frame,
+//                 name, text, at, caption, covers) lays one over its words by the text's letters,
+//                 captionTwips(text, chars) measures a caption.
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
 //                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel of Parts, steps);
 //                 judgeAnswers(answers) is the step for answer boxes left to the check.

@@ -27,18 +27,11 @@ PageDesc wariant4()
 {
     PageDesc d(u"Wariant4_prusliwnuk"_s, u"Електронний посібник. Зорелинка"_s, 10380, 7305);
     d.background(0x00FFFFFF);
-    SheetFrame s;
+    SheetFrame s = sheetFrame(u"Контрольна робота.    Прислівник"_s);
     s.frame = {-120, 0, 10215, 39500};
     s.scroll = {10005, 0, 375, 6735};
     s.scrollMax = 31767;
     s.bar = {0, 6720, 10455, 615};
-    s.buttonTop = 120;
-    s.buttons = {{u"Command3"_s, u"Повернутися"_s, 1920, 1575, u"Testu_prusliwnuk"_s},
-                 {u"Command1"_s, u"Прислівник "_s, 3840, 1455, u"Prusliwnuk"_s},
-                 {u"Command2"_s, u"Зміст"_s, 5640, 1095, u"Smict"_s}};
-    s.heading = u"Контрольна робота.    Прислівник"_s;
-    s.headingName = u"Label1"_s;
-    s.headingFore = kBlue;
     s.headingAt = {3000, 480, 4575, 255};
     auto f = testSheet(d, s);
     f.image(u"Image2(1)"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);

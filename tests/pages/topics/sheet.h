@@ -75,6 +75,13 @@ public:
     std::uint32_t colour(const QString& box) const { return backOf(page_, box); }
     std::uint32_t colour(int n) const { return page::backOf(box(n)); }
     bool shown(const QString& id) const { return (*this)[id]->isVisible(); }
+    // Which of a verdict pair is shown: "p" the right label, "n" the wrong one, "pn" both, "-" neither.
+    QString verdict(const QString& right, const QString& wrong) const
+    {
+        const QString out = QString(shown(right) ? QStringLiteral("p") : QString()) +
+                            (shown(wrong) ? QStringLiteral("n") : QString());
+        return out.isEmpty() ? QStringLiteral("-") : out;
+    }
     bool enabled(const QString& id) const { return (*this)[id]->isEnabled(); }
     // The states of boxes Text<first> to Text<last>, one letter each (boxes.h).
     QString states(int first, int last) const

@@ -48,6 +48,11 @@ private slots:
         row("Testu_Wuqyk", "Label1", "Wariant2_Wuqyk");
         row("Testu_Wuqyk", "Command1", "Wuqyk");
         row("Testu_Wuqyk", "Command2", "Smict");
+        for (const char* sheet : {"Wariant1_prujmennuk", "Wariant2_prujmennuk", "Wariant3_prujmennuk"}) {
+            row(sheet, "Command4", "Testu_prujmennuk");
+            row(sheet, "Command1", "Prujmennuk");
+            row(sheet, "Command2", "Smict");
+        }
         row("Wariant4_prujmennuk", "Command4", "Testu_prujmennuk");
         row("Wariant4_prujmennuk", "Command1", "Prujmennuk");
         row("Wariant4_prujmennuk", "Command2", "Smict");
@@ -75,8 +80,7 @@ private slots:
         row("Wariant1_Wuqyk", "Command2", "Smict");
     }
 
-    // Each link hides its page and shows its own target; only a preposition sheet not in the
-    // textbook yet leaves its menu shown.
+    // Each link hides its page and shows its own target.
     void links()
     {
         QFETCH(QString, from);
@@ -86,8 +90,7 @@ private slots:
         page::PageWindow* p = r->show(from);
         QVERIFY(p);
         click(find(p, control));
-        const bool pending = from == u"Testu_prujmennuk"_s && !r->contains(to);
-        QCOMPARE(visiblePages(*r), QStringList{pending ? from : to});
+        QCOMPARE(visiblePages(*r), QStringList{to});
     }
 
     // A graded sheet answered in part, left by its return button and opened again from its menu
