@@ -34,6 +34,7 @@ PageDesc testuChastka()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_chastka"_s, testuChastka);
     r.add(u"Wariant3_chastka"_s, wariant3Chastka);
 }
