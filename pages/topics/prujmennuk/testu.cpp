@@ -31,6 +31,7 @@ PageDesc testuPrujmennuk()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_prujmennuk"_s, testuPrujmennuk);
     r.add(u"Wariant4_prujmennuk"_s, wariant4Prujmennuk);
 }

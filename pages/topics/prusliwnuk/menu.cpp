@@ -38,6 +38,7 @@ PageDesc testu()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_prusliwnuk"_s, testu);
     r.add(u"Wariant4_prusliwnuk"_s, wariant4);
 }
