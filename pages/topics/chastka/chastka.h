@@ -10,6 +10,8 @@ namespace app { class Registry; }
 namespace pages::topics::chastka {
 
 void registerPages(app::Registry& r);
+// The topic's theory pages.
+void registerTheory(app::Registry& r);
 
 page::PageDesc testuChastka();
 page::PageDesc wariant1Chastka();

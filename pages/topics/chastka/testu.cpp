@@ -34,6 +34,7 @@ PageDesc testuChastka()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_chastka"_s, testuChastka);
     r.add(u"Wariant1_chastka"_s, wariant1Chastka);
     r.add(u"Wariant2_chastka"_s, wariant2Chastka);

@@ -12,6 +12,8 @@ namespace app { class Registry; }
 namespace pages::topics::prujmennuk {
 
 void registerPages(app::Registry& r);
+// The topic's theory pages.
+void registerTheory(app::Registry& r);
 
 page::PageDesc testuPrujmennuk();
 page::PageDesc wariant1Prujmennuk();

@@ -31,6 +31,7 @@ PageDesc testuPrujmennuk()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_prujmennuk"_s, testuPrujmennuk);
     r.add(u"Wariant1_prujmennuk"_s, wariant1Prujmennuk);
     r.add(u"Wariant2_prujmennuk"_s, wariant2Prujmennuk);

@@ -38,6 +38,7 @@ PageDesc testu()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_prusliwnuk"_s, testu);
     r.add(u"Wariant1_prusliwnuk"_s, wariant1);
     r.add(u"Wariant2_prusliwnuk"_s, wariant2);

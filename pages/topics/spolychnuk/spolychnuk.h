@@ -11,6 +11,8 @@ namespace app { class Registry; }
 namespace pages::topics::spolychnuk {
 
 void registerPages(app::Registry& r);
+// The topic's theory pages.
+void registerTheory(app::Registry& r);
 
 page::PageDesc testuSpolychnuk();
 page::PageDesc wariant1Spolychnuk();

@@ -33,6 +33,7 @@ PageDesc testuSpolychnuk()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_spolychnuk"_s, testuSpolychnuk);
     r.add(u"Wariant1_spolychnuk"_s, wariant1Spolychnuk);
     r.add(u"Wariant2_spolychnuk"_s, wariant2Spolychnuk);

@@ -7,6 +7,8 @@ namespace app { class Registry; }
 namespace pages::topics::wuqyk {
 
 void registerPages(app::Registry& r);
+// The topic's theory pages.
+void registerTheory(app::Registry& r);
 
 page::PageDesc testuWuqyk();
 page::PageDesc wariant1Wuqyk();
