@@ -1,6 +1,8 @@
 // The theory page kind: what lies in front of what, where the title stands, label tables on their
 // rules, and the page scroll at the ends of its range.
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "page/theory.h"
 #include "page/units.h"
@@ -142,6 +144,7 @@ private slots:
         QTest::addColumn<int>("designTop");
         QTest::newRow("frame at the top") << 0;
         QTest::newRow("frame set lower") << 360;
+        QTest::newRow("frame set higher, its title above the window") << -720;
     }
     // The frame stands at minus the value from the first change on: at Top 0 at the upper end,
     // at minus the maximum at the lower one, and an arrow past either end moves nothing.
@@ -166,6 +169,47 @@ private slots:
         QTest::keyClick(bar, Qt::Key_Home);
         QCOMPARE(frame->topTwips(), 0);
         QCOMPARE(frame->y(), 0);
+    }
+
+    void noScrollNoMove_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("page down") << int(Qt::Key_PageDown);
+        QTest::newRow("end") << int(Qt::Key_End);
+        QTest::newRow("down") << int(Qt::Key_Down);
+    }
+    // A page without a scroll keeps its frame where the design puts it, whatever the pupil presses.
+    void noScrollNoMove()
+    {
+        QFETCH(int, key);
+        Theory t = fixture(-240);
+        t.scrolls.clear();
+        auto w = testing::showPage(theoryPage(t));
+        auto* frame = w->control<Frame>(u"Frame1"_s);
+        QTest::keyClick(w.get(), Qt::Key(key));
+        QWheelEvent wheel(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(frame, &wheel);
+        QCOMPARE(frame->topTwips(), -240);
+    }
+
+    // A frame set lower than a top strip shows its title until the first scroll; from then on its
+    // top lies under the strip, also back at 0.
+    void titleUnderTheStripAfterTheFirstScroll()
+    {
+        Theory t = fixture(360);
+        t.title = {TitlePlace::Frame, u"Правопис прийменників"_s, 4, 0};
+        t.strip = TopStrip{u"Frame3"_s, {0, 0, 6000, 375}, u"Frame3"_s, {{{0, 0, 6000, 330}}}};
+        auto w = testing::showPage(theoryPage(t));
+        auto* frame = w->control<Frame>(u"Frame1"_s);
+        auto* bar = w->control<QScrollBar>(u"VScroll1"_s);
+        const QPoint title = frame->mapTo(w.get(), QPoint(px(600), 4));
+        QCOMPARE(w->childAt(title), frame);
+        QTest::keyClick(bar, Qt::Key_Down);
+        QTest::keyClick(bar, Qt::Key_Up);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(frame->topTwips(), 0);
+        QVERIFY(w->childAt(frame->mapTo(w.get(), QPoint(px(600), 4))) != frame);
     }
 };
 
