@@ -48,6 +48,9 @@ public:
     void setTransparent(bool t);
     bool isTransparent() const { return transparent_; }
     void setBorder(bool b);
+    // Where the caption's characters from .. from + length - 1 stand, as the label draws them,
+    // cut at the end of the line the first of them stands on.
+    QRect spanRect(int from, int length) const;
 signals:
     void clicked();
 protected:
