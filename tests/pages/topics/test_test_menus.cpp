@@ -23,6 +23,7 @@ private slots:
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Command1", "Dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Command2", "Smict");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label3", "Testu_dijeprukmetnuk");  // practice sheets come later
+        row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label2", "Wariant1_Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label1", "Wariant2_Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label3", "Wariant3_Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label4", "Wariant4_Dijeprusliwnuk");
