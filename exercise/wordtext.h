@@ -28,9 +28,9 @@ struct WordText {
     QStringList texts;  // the text labels
     QStringList words;  // the word labels
     QString right, wrong;  // the item's two verdict labels
-    // Word labels placed where the text label's type sets their characters (from their first
-    // character to the end of its line at most, and at least as wide as their own caption),
-    // whatever their described place; the others stay where they are described.
+    // Word labels placed where the text label's type sets their characters (those on the line of
+    // the last of them, where they run over a line break; and at least as wide as their own
+    // caption), whatever their described place; the others stay where they are described.
     std::vector<Cover> covers = {};
 };
 void bind(page::PageWindow& page, const WordText& item);

@@ -143,11 +143,13 @@ QRect Label::spanRect(int from, int length) const
     const int pairs = int(text_.left(from).count(QStringLiteral("\r\n")));
     from -= pairs;
     length -= int(text_.mid(from + pairs, length).count(QStringLiteral("\r\n")));
-    const QTextLine line = layout->lineForTextPosition(from);
+    if (length <= 0)
+        return {};
+    const QTextLine line = layout->lineForTextPosition(from + length - 1);
     if (!line.isValid())
         return {};
-    const int end = qMin(from + length, line.textStart() + line.textLength());
-    const qreal x1 = line.cursorToX(from), x2 = line.cursorToX(end);
+    const int start = qMax(from, line.textStart()), end = from + length;
+    const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(end);
     return QRectF(r.left() + x1, r.top() + line.y(), x2 - x1, line.height()).toAlignedRect();
 }
 

@@ -48,8 +48,8 @@ public:
     void setTransparent(bool t);
     bool isTransparent() const { return transparent_; }
     void setBorder(bool b);
-    // Where the caption's characters from .. from + length - 1 stand, as the label draws them,
-    // cut at the end of the line the first of them stands on.
+    // Where the caption's characters from .. from + length - 1 stand, as the label draws them;
+    // where they run over a line break, the part on the line of the last of them.
     QRect spanRect(int from, int length) const;
 signals:
     void clicked();

@@ -87,24 +87,29 @@ private slots:
     void covers_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("covered");
         QTest::addColumn<int>("line");
-        QTest::newRow("first line") << u"Сонце сходить над рікою.\nЛіс прокинувся."_s << u"рікою"_s << 0;
-        QTest::newRow("after a line break") << u"Сонце сходить.\nНад рікою туман.\nЛіс мовчить."_s << u"туман"_s << 1;
+        QTest::addColumn<QString>("before");  // what stands before it on its line
+        QTest::newRow("first line") << u"Сонце сходить над рікою.\nЛіс прокинувся."_s << u"рікою"_s << 0
+                                    << u"Сонце сходить над "_s;
+        QTest::newRow("after a line break") << u"Сонце сходить.\nНад рікою туман.\nЛіс мовчить."_s << u"туман"_s << 1
+                                            << u"Над рікою "_s;
         QTest::newRow("after two carriage-return breaks") << u"Сонце.\r\nНад рікою.\r\nЛіс мовчить, спить."_s
-                                                           << u"спить"_s << 2;
+                                                           << u"спить"_s << 2 << u"Ліс мовчить, "_s;
+        QTest::newRow("blanks before a break, the word after it") << u"Над рікою   \nтуман стоїть."_s
+                                                                   << u"   \nтуман"_s << 1 << QString();
     }
     void covers()
     {
         QFETCH(QString, text);
-        QFETCH(QString, word);
+        QFETCH(QString, covered);
         QFETCH(int, line);
-        const int from = int(text.indexOf(word));
-        auto p = testing::showPage(covering(text, from, int(word.size())));
+        QFETCH(QString, before);
+        const int from = int(text.indexOf(covered));
+        auto p = testing::showPage(covering(text, from, int(covered.size())));
         QWidget* label = testing::find(p.get(), u"Label1"_s);
         QWidget* target = testing::find(p.get(), u"Label2"_s);
         const QFontMetrics m(label->font());
-        const QString before = text.left(from).section(u'\n', -1).remove(u'\r');
         QCOMPARE(target->x() - label->x(), m.horizontalAdvance(before));
         QCOMPARE(target->y() - label->y(), m.height() * line);
         testing::click(target);
