@@ -22,6 +22,7 @@ private slots:
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label6", "Wariant4_dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Command1", "Dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Command2", "Smict");
+        row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label1", "Wariant1_dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label3", "Wariant2_dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label2", "Wariant3_dijeprukmetnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label2", "Wariant1_Dijeprusliwnuk");
