@@ -42,12 +42,10 @@ PageDesc wariant1()
     s.heading = u"Варіант 1. Дієприкметник"_s;
     s.headingName = u"Label1"_s;
     s.headingAt = {3720, 480, 3255, 255};
+    s.buttonBack = page::kRight;  // this sheet's buttons are a darker green
+    s.frameBanners = {u"Image1"_s, u"Image2"_s};  // no top strip: the banners scroll with the content
+    s.secondBannerLeft = 4745;
     auto f = testSheet(d, s);
-    for (const NavButton& b : s.buttons)  // this sheet's buttons are a darker green
-        d.at(b.name).back(page::kRight);
-    // No top strip: the two banners scroll with the content.
-    f.image(u"Image1"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);
-    f.image(u"Image2"_s, 4745, 0, 6030, 330).picture(u"banner_402x22"_s);
     f.image(u"Image3"_s, 8040, 480, 2310, 2220).picture(u"cherries_154x148"_s);
 
     // Items 1 to 6: free option sets.
@@ -192,7 +190,6 @@ PageDesc wariant1()
         {u"Label57"_s, u"Осяяні місяцем гори блищать."_s, u"Text26"_s, u"Осяяні місяцем, гори блищать."_s},
     };
     std::vector<Answer> commas;
-    QStringList revealed;
     for (int k = 0; k < 5; ++k) {
         const int top = 27960 + 720 * k;
         f.label(sentences10[k].label, kLeft, top, k == 1 ? 9960 : 5760, k == 1 ? 255 : 255)
@@ -200,9 +197,8 @@ PageDesc wariant1()
             .transparent();
         f.textBox(sentences10[k].box, kLeft, top + 285, 5760, 285);
         commas.push_back({sentences10[k].box, sentences10[k].key});
-        revealed << u"%1. %2"_s.arg(k + 1).arg(sentences10[k].key);
     }
-    answersLabel(f, u"Label58"_s, 6360, 28800, 4335, 1935, revealed.join(u' ')).back(page::kButtonFace);
+    answersLabel(f, u"Label58"_s, 6360, 28800, 4335, 1935, answersCaption(commas)).back(page::kButtonFace);
     checkButton(f, u"Command5"_s, 6360, 31080, 1335);
     revealButton(f, u"Command6"_s, 7800, 31080, 1935, u"Правильна відповідь"_s);
     wire(d, FillIn{u"Command5"_s, std::move(commas), u"Command6"_s, u"Label58"_s});

@@ -39,9 +39,8 @@ PageDesc wariant2()
     s.heading = u" Варіант 2.   Дієприкметник"_s;
     s.headingName = u"Label1"_s;
     s.headingAt = {3120, 480, 4215, 375};
+    s.buttonBack = page::kRight;  // this sheet's buttons are a darker green
     auto f = testSheet(d, s);
-    for (const NavButton& b : s.buttons)  // this sheet's buttons are a darker green
-        d.at(b.name).back(page::kRight);
     // The top strip stands a little above and left of the window's corner, its banners lower in it.
     {
         ControlDesc& strip = d.at(u"Frame4"_s).desc();
@@ -236,11 +235,7 @@ PageDesc wariant2()
         f.textBox(sentences[k].box, kLeft, top + 285, 7215, k == 3 ? 405 : 375);
         commas.push_back({sentences[k].box, sentences[k].key});
     }
-    answersLabel(f, u"Label52"_s, kLeft, 36480, 8535, 1215,
-                 u"1. У хвойному лісі, затіненому зеленими кронами дерев, весна починається пізніше. 2. Над землею, "
-                 u"вкритою перепрілим торішнім листям, вже піднялися ранні квіти. 3. Далеко під шпилем, оброслим "
-                 u"густим гаєм, блищав ставок. 4. Стоять замислені дуби над тихою водою. 5. Оглушений ними, він "
-                 u"похилив голову."_s)
+    answersLabel(f, u"Label52"_s, kLeft, 36480, 8535, 1215, answersCaption(commas))
         .back(page::kButtonFace);
     f.button(u"Command5"_s, 4680, 37920, 1575, 375).caption(u"Перевірити"_s).back(kCheckBack);
     revealButton(f, u"Command6"_s, 6720, 37920, 1935, u"Правильна відповідь"_s);

@@ -31,12 +31,10 @@ PageDesc wariant3()
     s.heading = u" Варіант 3.   Дієприкметник"_s;
     s.headingName = u"Label1"_s;
     s.headingAt = {3600, 480, 3735, 255};
+    s.buttonBack = page::kRight;  // this sheet's buttons are a darker green
+    s.frameBanners = {u"Image3"_s, u"Image1"_s};  // no top strip: the banners scroll with the content
+    s.secondBannerLeft = 4785;
     auto f = testSheet(d, s);
-    for (const NavButton& b : s.buttons)  // this sheet's buttons are a darker green
-        d.at(b.name).back(page::kRight);
-    // No top strip: the two banners scroll with the content.
-    f.image(u"Image3"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);
-    f.image(u"Image1"_s, 4785, 0, 6030, 330).picture(u"banner_402x22"_s);
     f.image(u"Image2"_s, 7920, 480, 2595, 1845).picture(u"pupils_school_300x156"_s).stretch();
 
     // Items 1 to 6: option sets with lock-out. There is no array Option1: item 1 is Option7.
@@ -138,16 +136,14 @@ PageDesc wariant3()
          u"Її маленька постать, облита м'якою зеленуватою тінню акацій, була незвичайно граціозна."_s, 9375},
     };
     std::vector<Answer> commas;
-    QStringList revealed;
     int top = 29160;
     for (int k = 0; k < 7; ++k) {
         f.label(sentences[k].label, kLeft, top, 9960, 255).caption(sentences[k].caption).transparent();
         f.textBox(sentences[k].box, kLeft, top + 285, sentences[k].width, 375).font(boldFont().name, 8.25, Bold);
         commas.push_back({sentences[k].box, sentences[k].key});
-        revealed << u"%1. %2"_s.arg(k + 1).arg(sentences[k].key);
         top += 780;
     }
-    answersLabel(f, u"Label30"_s, kLeft, top, 9255, 1575, revealed.join(u' ')).back(page::kButtonFace);
+    answersLabel(f, u"Label30"_s, kLeft, top, 9255, 1575, answersCaption(commas)).back(page::kButtonFace);
     checkButton(f, u"Command5"_s, kLeft, top + 1695, 1455);
     revealButton(f, u"Command6"_s, 2160, top + 1695, 1935, u"Правильна відповідь"_s);
     wire(d, FillIn{u"Command5"_s, std::move(commas), u"Command6"_s, u"Label30"_s});

@@ -38,10 +38,9 @@ PageDesc wariant1()
     s.heading = u"Варіант1. Дієприслівник"_s;
     s.headingName = u"Label1"_s;
     s.headingAt = {3840, 480, 2895, 255};
+    s.frameBanners = {u"Image2"_s, u"Image1"_s};  // no top strip: the banners scroll with the content
+    s.secondBannerLeft = 4440;
     auto f = testSheet(d, s);
-    // No top strip: the two banners scroll with the content.
-    f.image(u"Image2"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);
-    f.image(u"Image1"_s, 4440, 0, 6030, 330).picture(u"banner_402x22"_s);
     f.image(u"Image4"_s, 7800, 480, 2310, 2220).picture(u"cherries_154x148"_s).stretch();
 
     // Items 1 to 6: free option sets; their labels are named in two ways.

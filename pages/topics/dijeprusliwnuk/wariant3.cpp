@@ -27,10 +27,9 @@ PageDesc wariant3()
     s.heading = u"Варіант3. Дієприслівник"_s;
     s.headingName = u"Label1"_s;
     s.headingAt = {3720, 480, 2895, 255};
+    s.frameBanners = {u"Image1"_s, u"Image2"_s};  // no top strip: the banners scroll with the content
+    s.secondBannerLeft = 4560;
     auto f = testSheet(d, s);
-    // No top strip: the two banners scroll with the content, overlapping in the middle.
-    f.image(u"Image1"_s, 0, 0, 6030, 330).picture(u"banner_402x22"_s);
-    f.image(u"Image2"_s, 4560, 0, 6030, 330).picture(u"banner_402x22"_s);
     f.image(u"Image4"_s, 8160, 480, 2190, 2220).picture(u"cherries_154x148"_s).stretch();
 
     // Items 1 to 6: option sets with lock-out.
@@ -121,15 +120,13 @@ PageDesc wariant3()
          u"Text5"_s, u"Збагнувши людську нерівність, Микола Джеря замислюється над несправедливістю в житті."_s, 9135},
     };
     std::vector<Answer> commas;
-    QStringList revealed;
     for (int k = 0; k < 5; ++k) {
         f.label(sentences[k].label, kLeft, top, 9960, 255).caption(sentences[k].caption).transparent();
         answerBox(f, sentences[k].box, kLeft, top + 285, sentences[k].width).font(boldFont().name, 8.25, Bold);
         commas.push_back({sentences[k].box, sentences[k].key});
-        revealed << u"%1. %2"_s.arg(k + 1).arg(sentences[k].key);
         top += 720;
     }
-    answersLabel(f, u"Label15"_s, kLeft, top, 8895, 1695, revealed.join(u' '));
+    answersLabel(f, u"Label15"_s, kLeft, top, 8895, 1695, answersCaption(commas));
     top += 1815;
     f.button(u"Command4"_s, kLeft, top, 1335, 495).caption(u"Перевірити"_s).back(kCheckBack);
     f.button(u"Command5"_s, 1920, top, 1695, 495).caption(u"Правильна відповідь"_s).back(kCheckBack).hidden();
