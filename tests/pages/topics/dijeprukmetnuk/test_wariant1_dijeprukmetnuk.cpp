@@ -32,15 +32,6 @@ QStringList words()
     return out;
 }
 
-QStringList verdictLabels(const Sheet& s)
-{
-    QStringList out;
-    for (QWidget* w : s.page()->findChildren<QWidget*>())
-        if (w->objectName().contains(QRegularExpression(u"^(p|n|pr|np)\\d+$"_s)))
-            out << w->objectName();
-    return out;
-}
-
 } // namespace
 
 class Wariant1Dijeprukmetnuk : public QObject {
@@ -76,14 +67,13 @@ private slots:
         s.mark({30, 33, 36, 39});
         s.press(u"Command8"_s);
         QCOMPARE(testing::picture(s.page(), kKinds), u"wwwg wwgw wgww gwww"_s);
-        for (const QString& id : verdictLabels(s))
-            QVERIFY2(!s.shown(id) || s.caption(id) != u"неправильно"_s, qPrintable(id));
+        QCOMPARE(s.wrongShown(), QStringList());
     }
 
     void untouched()
     {
         Sheet s = sheet();
-        for (const QString& id : verdictLabels(s) + QStringList{u"Command6"_s, u"Label58"_s})
+        for (const QString& id : s.verdictLabels() + QStringList{u"Command6"_s, u"Label58"_s})
             QVERIFY2(!s.shown(id), qPrintable(id));
         s.press(u"Command4"_s);
         QVERIFY(s.shown(u"n71"_s) && !s.shown(u"p71"_s));

@@ -35,15 +35,6 @@ QString plusBoxes(const Sheet& s)
     return out;
 }
 
-QStringList verdictLabels(const Sheet& s)
-{
-    QStringList out;
-    for (QWidget* w : s.page()->findChildren<QWidget*>())
-        if (w->objectName().contains(QRegularExpression(u"^(p|n|pr|np)\\d+$"_s)))
-            out << w->objectName();
-    return out;
-}
-
 } // namespace
 
 class Wariant2Dijeprukmetnuk : public QObject {
@@ -82,14 +73,13 @@ private slots:
         QCOMPARE(s.states(48, 52), u"GGGGG"_s);
         s.press(u"Command6"_s);
         QVERIFY(s.shown(u"Label52"_s));
-        for (const QString& id : verdictLabels(s))
-            QVERIFY2(!s.shown(id) || s.caption(id) != u"неправильно"_s, qPrintable(id));
+        QCOMPARE(s.wrongShown(), QStringList());
     }
 
     void untouched()
     {
         Sheet s = sheet();
-        for (const QString& id : verdictLabels(s) + QStringList{u"Command6"_s, u"Label52"_s})
+        for (const QString& id : s.verdictLabels() + QStringList{u"Command6"_s, u"Label52"_s})
             QVERIFY2(!s.shown(id), qPrintable(id));
         s.press(u"Command7"_s);
         QCOMPARE(testing::picture(s.page(), kGrid), u"wwww wwww wwww wwww"_s);

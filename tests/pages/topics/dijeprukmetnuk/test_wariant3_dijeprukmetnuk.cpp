@@ -24,15 +24,6 @@ const char* const kSentences[] = {
     "Її маленька постать, облита м'якою зеленуватою тінню акацій, була незвичайно граціозна.",
 };
 
-QStringList verdictLabels(const Sheet& s)
-{
-    QStringList out;
-    for (QWidget* w : s.page()->findChildren<QWidget*>())
-        if (w->objectName().contains(QRegularExpression(u"^(p|n|pr|np)\\d+$"_s)))
-            out << w->objectName();
-    return out;
-}
-
 } // namespace
 
 class Wariant3Dijeprukmetnuk : public QObject {
@@ -65,15 +56,14 @@ private slots:
         QCOMPARE(s.states(13, 19), u"GGGGGGG"_s);
         s.press(u"Command6"_s);
         QVERIFY(s.shown(u"Label30"_s));
-        for (const QString& id : verdictLabels(s))
-            QVERIFY2(!s.shown(id) || s.caption(id) != u"неправильно"_s, qPrintable(id));
+        QCOMPARE(s.wrongShown(), QStringList());
     }
 
     void untouched()
     {
         Sheet s = sheet();
         QVERIFY(!s.page()->findChild<QWidget*>(u"Option1(0)"_s));
-        for (const QString& id : verdictLabels(s) + QStringList{u"Command6"_s, u"Label30"_s})
+        for (const QString& id : s.verdictLabels() + QStringList{u"Command6"_s, u"Label30"_s})
             QVERIFY2(!s.shown(id), qPrintable(id));
         s.press(u"Command4"_s);
         QCOMPARE(s.states(3, 12), u"RRRRRRRRRR"_s);

@@ -23,15 +23,6 @@ const std::vector<std::vector<int>> kRows = {
     {1, 2, 3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}, {20, 21, 22, 23, 24}, {25, 26, 27, 28, 29}};
 const QStringList kButtons = {u"Command4"_s, u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command9"_s};
 
-QStringList verdictLabels(const Sheet& s)
-{
-    QStringList out;
-    for (QWidget* w : s.page()->findChildren<QWidget*>())
-        if (w->objectName().contains(QRegularExpression(u"^(p|n|pr|np)\\d+$"_s)))
-            out << w->objectName();
-    return out;
-}
-
 QString grid(const Sheet& s) { return testing::picture(s.page(), kRows); }
 
 } // namespace
@@ -55,7 +46,7 @@ private slots:
             QVERIFY2(exercise::saysRight(s[QString::fromUtf8(label)]), label);
         }
         int shown = 0;
-        for (const QString& id : verdictLabels(s))
+        for (const QString& id : s.verdictLabels())
             shown += s.shown(id) ? 1 : 0;
         QCOMPARE(shown, 6 + 14);
         s.mark({3, 9, 10, 11, 12, 15, 19, 20, 22, 27});
@@ -66,7 +57,7 @@ private slots:
     void untouched()
     {
         Sheet s = sheet();
-        for (const QString& id : verdictLabels(s))
+        for (const QString& id : s.verdictLabels())
             QVERIFY2(!s.shown(id), qPrintable(id));
         s.pressAll(kButtons);
         QCOMPARE(grid(s), u"WWRWW WWWR RRRWW RWWWR RWRWW WWRWW"_s);

@@ -22,15 +22,6 @@ const std::pair<const char*, const char*> kWrongBoxes[] = {
     {"Check1", "n71"},   {"Check3", "n73"},   {"Check6", "n82"},   {"Check9", "n91"},  {"Check12", "n94"},
     {"Check15", "n103"}, {"Check17", "n111"}, {"Check18", "n112"}, {"Check21", "n115"}, {"Check23", "n117"}};
 
-QStringList verdictLabels(const Sheet& s)
-{
-    QStringList out;
-    for (QWidget* w : s.page()->findChildren<QWidget*>())
-        if (w->objectName().contains(QRegularExpression(u"^(p|n|pr|np)\\d+$"_s)))
-            out << w->objectName();
-    return out;
-}
-
 } // namespace
 
 class Wariant2Dijeprusliwnuk : public QObject {
@@ -59,16 +50,13 @@ private slots:
         s.type(u"Text1"_s, u"4"_s);
         QVERIFY(s.shown(u"p124"_s));
         QVERIFY(!s.shown(u"n121"_s));
-        int shownWrong = 0;
-        for (const QString& id : verdictLabels(s))
-            shownWrong += s.shown(id) && (s.caption(id) == u"неправильно"_s || s.caption(id) == u"помилка"_s) ? 1 : 0;
-        QCOMPARE(shownWrong, 0);
+        QCOMPARE(s.wrongShown(), QStringList());
     }
 
     void untouched()
     {
         Sheet s = sheet();
-        const QStringList labels = verdictLabels(s);
+        const QStringList labels = s.verdictLabels();
         QVERIFY(labels.size() > 50);
         for (const QString& id : labels + QStringList{u"p124"_s})
             QVERIFY2(!s.shown(id), qPrintable(id));
@@ -152,7 +140,7 @@ private slots:
         for (int k = 0; k < clicks; ++k)
             s.press(box);
         int shown = 0;
-        for (const QString& id : verdictLabels(s))
+        for (const QString& id : s.verdictLabels())
             shown += s.shown(id) ? 1 : 0;
         QCOMPARE(shown, 1);
         QVERIFY(s.shown(label));

@@ -28,15 +28,6 @@ const std::pair<const char*, const char*> kStatements[] = {
     {"Check1", "p71"}, {"Check2", "n72"}, {"Check3", "p73"}, {"Check4", "p74"},
     {"Check5", "n75"}, {"Check7", "p76"}, {"Check6", "p77"}, {"Check8", "n78"}};
 
-QStringList verdictLabels(const Sheet& s)
-{
-    QStringList out;
-    for (QWidget* w : s.page()->findChildren<QWidget*>())
-        if (w->objectName().contains(QRegularExpression(u"^(p|n)\\d+$"_s)))
-            out << w->objectName();
-    return out;
-}
-
 } // namespace
 
 class Wariant3Dijeprusliwnuk : public QObject {
@@ -73,14 +64,13 @@ private slots:
             s.type(8 + k, QString::fromUtf8(kWords[k]));
         s.press(u"Command6"_s);
         QCOMPARE(s.states(8, 17), u"GGGGGGGGGG"_s);
-        for (const QString& id : verdictLabels(s))
-            QVERIFY2(!s.shown(id) || s.caption(id) != u"неправильно"_s, qPrintable(id));
+        QCOMPARE(s.wrongShown(), QStringList());
     }
 
     void untouched()
     {
         Sheet s = sheet();
-        for (const QString& id : verdictLabels(s) + QStringList{u"Command5"_s, u"Label15"_s})
+        for (const QString& id : s.verdictLabels() + QStringList{u"Command5"_s, u"Label15"_s})
             QVERIFY2(!s.shown(id), qPrintable(id));
         s.press(u"Command4"_s);
         QCOMPARE(s.states(1, 5), u"RRRRR"_s);
@@ -198,7 +188,7 @@ private slots:
         Sheet s = sheet();
         s.press(box);
         s.press(box);
-        for (const QString& id : verdictLabels(s))
+        for (const QString& id : s.verdictLabels())
             QCOMPARE(s.shown(id), id == label);
     }
 };
