@@ -84,15 +84,21 @@ std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, int 
 
 } // namespace
 
-void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
+const QTextLayout& WrappedCaption::laidOut(const QString& text, const QFont& font, int width, Qt::Alignment h)
 {
-    if (!layout_ || text != text_ || font != font_ || r.width() != width_ || h != align_) {
+    if (!layout_ || text != text_ || font != font_ || width != width_ || h != align_) {
         text_ = text;
         font_ = font;
-        width_ = r.width();
+        width_ = width;
         align_ = h;
         layout_ = layOut(text, font, width_, h, &height_);
     }
+    return *layout_;
+}
+
+void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
+{
+    laidOut(text, font, r.width(), h);
     qreal y = r.top();
     if (vcentre)
         y += (r.height() - height_) / 2;
@@ -138,14 +144,14 @@ QRect Label::spanRect(int from, int length) const
     QRect r = rect();
     if (border_)
         r.adjust(2, 1, -2, -1);
-    const auto layout = layOut(text_, font(), r.width(), horizontal(align_), nullptr);
+    const QTextLayout& layout = caption_.laidOut(text_, font(), r.width(), horizontal(align_));
     // The layout holds one character for each "\r\n" of the caption.
     const int pairs = int(text_.left(from).count(QStringLiteral("\r\n")));
     from -= pairs;
     length -= int(text_.mid(from + pairs, length).count(QStringLiteral("\r\n")));
     if (length <= 0)
         return {};
-    const QTextLine line = layout->lineForTextPosition(from + length - 1);
+    const QTextLine line = layout.lineForTextPosition(from + length - 1);
     if (!line.isValid())
         return {};
     const int start = qMax(from, line.textStart()), end = from + length;

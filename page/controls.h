@@ -25,6 +25,8 @@ public:
     WrappedCaption();
     ~WrappedCaption();
     void draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre);
+    // The caption laid out in a width, as draw lays it out (and keeps it for drawing).
+    const QTextLayout& laidOut(const QString& text, const QFont& font, int width, Qt::Alignment h);
 private:
     QString text_;
     QFont font_;
@@ -63,7 +65,7 @@ private:
     bool transparent_ = false;
     bool border_ = false;
     bool pressed_ = false;
-    WrappedCaption caption_;
+    mutable WrappedCaption caption_;  // laid out once, for drawing and for spanRect
 };
 
 class CommandButton : public QPushButton {
