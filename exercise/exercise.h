@@ -9,9 +9,11 @@
 //                 showVerdict(right, wrong, isRight).
 //   options.h     OptionSet {array, Index -> label, Choice::Free | LockOut, points}; optionSet(frame,
 //                 OptionItem{item, array, left, tops, captions, key, labelLeft, ..., naming, heights,
-//                 indexes}, choice, points). The exclusive group is the frame (the toolkit's
+//                 indexes, lefts}, choice, points). The exclusive group is the frame (the toolkit's
 //                 grouping by parent). A set's click is an option becoming chosen; it keeps a
-//                 "clicked before" flag only. stackFrom(item, top) stacks the options down.
+//                 "clicked before" flag only. stackFrom(item, top) stacks the options down;
+//                 optionTask(frame, Task{label, top, width, height, caption}, item, choice) puts
+//                 them under their task label. labelsByIndex numbers labels by Index, not by row.
 //   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
 //                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
 //                 choice disables the others for good; only the right button scores, a wrong one
@@ -28,12 +30,15 @@
 //                 disabled). PlusLock: None, RowLockOut, EditQuota (a row's edits counted up to its
 //                 number of key cells, then the row disabled), EditLock (a row's first edit disables
 //                 the rest of it). strictCheck(page, grid); markPenalty(boxes) for the graded check.
+//   matching.h    matchingLists(frame, MatchingLists{left, top, rule, right, kinds, examples}): the
+//                 kinds and examples a matching grid pairs, either side of a blue rule.
 //   plusrow.h     plusRow(frame, RowTable): one numbered row of plus boxes in a ruled two-line
 //                 table, laid out only; its rows are bound as a PlusGrid.
 //   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
 //                 reveal, label}; judge(page, answer); promptedAnswers(frame, prompts) lays out
-//                 prompt labels with their boxes; revealButton, answersLabel, workedExample,
-//                 colourLegend.
+//                 prompt labels with their boxes, promptColumns(frame, Columns, prompts) short ones
+//                 in two columns; inOrder(answers, places); revealButton, answersLabel,
+//                 workedExample, colourLegend.
 //   count.h       CountAnswer {box, key, reward, wrong, paintsBox, points}, compared exactly as
 //                 text; CountCheck {CountTrigger::Button | EveryEdit | LockingButton, button,
 //                 answers}; judgeCounts(answers) inside the graded check; rewardLabel(...). A
@@ -61,6 +66,7 @@
 #include "exercise/count.h"
 #include "exercise/fillin.h"
 #include "exercise/look.h"
+#include "exercise/matching.h"
 #include "exercise/options.h"
 #include "exercise/plusgrid.h"
 #include "exercise/plusrow.h"

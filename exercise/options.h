@@ -36,7 +36,7 @@ void bind(page::PageWindow& page, const OptionSet& set);
 
 // One option set laid out in the sheets' way and bound: options stacked at their Tops on the
 // frame's colour, and one verdict label per option named by the item and the option's position
-// from the top ("p11", "n12" ...), of which only the key's says "правильно".
+// from the top ("p11", "n12" ...) or its Index + 1, of which only the key's says "правильно".
 struct OptionItem {
     int item = 0;
     QString array;
@@ -52,11 +52,24 @@ struct OptionItem {
     Naming naming = Naming::Short;     // of the verdict labels
     std::vector<int> heights = {};     // per option where a caption needs more than the height
     std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
+    std::vector<int> lefts = {};       // per option, where options stand side by side rather than stacked
+    // Where the rows stand out of Index order: the verdict labels numbered by Index + 1, not by row.
+    bool labelsByIndex = false;
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 
 // Stacks the item's options down from top, each as high as its heights entry (or the item's
 // height) and gap below the one before; returns the Top a gap below the last.
 int stackFrom(OptionItem& item, int top, int count = 4, int gap = 105);
+
+// The option item under its task label: the label at the item's Left and the given Top (as wide
+// and high as given), the options stacked from a gap below it, laid out and bound; returns the Top
+// a gap below the last option.
+struct Task {
+    QString label;
+    int top = 0, width = 0, height = 255;
+    QString caption;
+};
+int optionTask(page::ControlRef frame, const Task& task, OptionItem item, Choice choice, int points = 0, int gap = 105);
 
 } // namespace exercise

@@ -1,6 +1,7 @@
 #include "page/controls.h"
 #include "page/pictures.h"
 #include "page/units.h"
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -46,6 +47,15 @@ void drawBevel(QPainter& p, QRect r, bool sunken)
 }
 
 const QColor kGreyText(128, 128, 128);
+
+// A caption read aloud has changed; told only while assistive technology listens.
+void tellNameChanged(QWidget* w)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(w, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+}
 
 } // namespace
 
@@ -118,6 +128,7 @@ void Label::setText(const QString& t)
         return;
     text_ = t;
     update();
+    tellNameChanged(this);
 }
 
 void Label::setAlignment(Align a) { align_ = a; update(); }
@@ -258,6 +269,7 @@ void Frame::setText(const QString& t)
 {
     text_ = t;
     update();
+    tellNameChanged(this);
 }
 
 void Frame::setTopTwips(int t)
@@ -301,10 +313,21 @@ void Image::setPicture(const QString& asset, bool stretch)
     isText_ = Pictures::isText(asset);
     pixmap_ = QPixmap();
     text_.reset();
+    plain_.clear();
     update();
 }
 
 void Image::setBorder(bool b) { border_ = b; update(); }
+
+QString Image::plainText() const
+{
+    if (isText_ && plain_.isEmpty()) {
+        QTextDocument doc;
+        doc.setHtml(Pictures::textOf(asset_));
+        plain_ = doc.toPlainText();
+    }
+    return plain_;
+}
 
 void Image::paintEvent(QPaintEvent* e)
 {

@@ -3,6 +3,7 @@
 // their blanks, flat coloured buttons, frames with a caption in their top edge, pictures,
 // lines, check boxes and option buttons whose captions wrap in their width.
 #include <QCheckBox>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,9 @@ public:
     // Where the caption's characters from .. from + length - 1 stand, as the label draws them;
     // where they run over a line break, the part on the line of the last of them.
     QRect spanRect(int from, int length) const;
+    // Whether a click on the label does anything; click() does what a click does.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
+    void click() { emit clicked(); }
 signals:
     void clicked();
 protected:
@@ -136,11 +140,16 @@ public:
     ~Image() override;
     void setPicture(const QString& asset, bool stretch);
     QString picture() const { return asset_; }
+    // A text picture draws typeset text; plainText() is that text.
+    bool isText() const { return isText_; }
+    QString plainText() const;
     bool isStretched() const { return stretch_; }
     bool hasBorder() const { return border_; }
     void setBorder(bool b);
     // The box a picture is drawn in: the control less its border.
     static QSize innerSize(QSize box, bool border) { return border ? box - QSize(2, 2) : box; }
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Image::clicked)); }
+    void click() { emit clicked(); }
 signals:
     void clicked();
 protected:
@@ -155,6 +164,7 @@ private:
     bool isText_ = false;
     QPixmap pixmap_;
     std::unique_ptr<QTextDocument> text_;
+    mutable QString plain_;  // the text picture's text, once asked for
 };
 
 // A line from one point to another; it takes no clicks.
