@@ -1,8 +1,6 @@
 // Participle practice sheet 3: six option sets with lock-out, two counts on a legend judged on
 // every edit, ten present active participles to form and seven sentences to punctuate with
 // their answers to reveal.
-#include <algorithm>
-
 #include "exercise/exercise.h"
 #include "exercise/sheet.h"
 #include "page/controls.h"
@@ -40,11 +38,9 @@ PageDesc wariant3()
     // Items 1 to 6: option sets with lock-out. There is no array Option1: item 1 is Option7.
     constexpr int kLeft = 480, kLabelLeft = 6840;
     const auto item = [&](int n, int top, const QString& task, QStringList captions, int key) {
-        taskLabel(f, u"Label%1"_s.arg(n + 1), kLeft, top, n <= 2 ? 7320 : 9960, 255, task);
         OptionItem it{n, u"Option%1"_s.arg(n == 1 ? 7 : n), kLeft, {}, std::move(captions), key, kLabelLeft};
         it.naming = Naming::Long;
-        stackFrom(it, top + 360);
-        optionSet(f, it, Choice::LockOut);
+        optionTask(f, {u"Label%1"_s.arg(n + 1), top, n <= 2 ? 7320 : 9960, 255, task}, it, Choice::LockOut);
     };
     item(1, 840, u"1. Укажіть правильно утворене словосполучення з дієприкметником:"_s,
          {u"голос, який тремтить - затремтілий голос;"_s, u"сонце, що зайшло - зайшле  сонце;"_s,
@@ -109,11 +105,10 @@ PageDesc wariant3()
         prompts.push_back({verbs[k].verb, left, t, verbs[k].box, left + 1560, t, right ? 1695 : 1215, verbs[k].key, 0,
                            1440, verbs[k].label});
     }
-    std::vector<Answer> formed = promptedAnswers(f, prompts);
-    std::sort(formed.begin(), formed.end(),
-              [](const Answer& a, const Answer& b) { return a.box.mid(4).toInt() < b.box.mid(4).toInt(); });
+    // Judged in the boxes' order, Text3 to Text12, not in the reading order.
+    const std::vector<Answer> formed = inOrder(promptedAnswers(f, prompts), {0, 2, 1, 3, 4, 5, 6, 7, 8, 9});
     checkButton(f, u"Command4"_s, 6600, 27600, 1455);
-    wire(d, FillIn{u"Command4"_s, std::move(formed), {}, {}});
+    wire(d, FillIn{u"Command4"_s, formed, {}, {}});
 
     // Item 9: the commas of participial phrases, with the answers to reveal.
     taskLabel(f, u"Label22"_s, kLeft, 28560, 9960, 495,

@@ -36,11 +36,9 @@ PageDesc wariant2()
     constexpr int kLeft = 480, kLabelLeft = 7080;
     int top = 1320;
     const auto item = [&](int n, const QString& task, QStringList captions, int key, std::vector<int> heights = {}) {
-        taskLabel(f, u"Label%1"_s.arg(n + 1), kLeft, top, n <= 2 ? 8280 : 9960, 255, task);
         OptionItem it{n, u"Option%1"_s.arg(n), kLeft, {}, std::move(captions), key, kLabelLeft};
         it.heights = std::move(heights);
-        top = stackFrom(it, top + 360) + 360;
-        optionSet(f, it, Choice::LockOut);
+        top = optionTask(f, {u"Label%1"_s.arg(n + 1), top, n <= 2 ? 8280 : 9960, 255, task}, it, Choice::LockOut) + 360;
     };
     item(1, u"1. Дієприслівником називається:"_s,
          {u"самостійна частина мови, що означає додаткову дію;"_s,

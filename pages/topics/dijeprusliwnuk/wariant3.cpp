@@ -36,11 +36,9 @@ PageDesc wariant3()
     constexpr int kLeft = 480, kLabelLeft = 6720;
     int top = 960;
     const auto item = [&](int n, const QString& task, QStringList captions, int key, std::vector<int> heights = {}) {
-        taskLabel(f, u"Label%1"_s.arg(n + 1), kLeft, top, n <= 2 ? 7560 : 9960, 255, task);
         OptionItem it{n, u"Option%1"_s.arg(n), kLeft, {}, std::move(captions), key, kLabelLeft};
         it.heights = std::move(heights);
-        top = stackFrom(it, top + 360) + 255;
-        optionSet(f, it, Choice::LockOut);
+        top = optionTask(f, {u"Label%1"_s.arg(n + 1), top, n <= 2 ? 7560 : 9960, 255, task}, it, Choice::LockOut) + 255;
     };
     item(1, u"1. Укажіть рядок, у якому всі слова - дієприслівники:"_s,
          {u"помагаючи, воркуючи, прилетівши, взявши, плачучи;"_s,
@@ -176,13 +174,10 @@ PageDesc wariant3()
         prompts.push_back({words[k].word, left, t, u"Text%1"_s.arg(8 + k), left + 1920, t - 15, 2175, words[k].key, 0,
                            1800, u"Label%1"_s.arg(20 + k)});
     }
-    const std::vector<Answer> written = promptedAnswers(f, prompts);
     // Judged from the last box of the right column up, then the left column's first three.
-    std::vector<Answer> order;
-    for (int n : {17, 16, 15, 14, 13, 12, 11, 8, 9, 10})
-        order.push_back(written[std::size_t(n - 8)]);
+    const std::vector<Answer> written = inOrder(promptedAnswers(f, prompts), {9, 8, 7, 6, 5, 4, 3, 0, 1, 2});
     checkButton(f, u"Command6"_s, 4200, top + 2160, 1215);
-    wire(d, FillIn{u"Command6"_s, std::move(order), {}, {}});
+    wire(d, FillIn{u"Command6"_s, written, {}, {}});
     return d;
 }
 
