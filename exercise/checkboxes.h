@@ -42,6 +42,10 @@ struct Statement {
     int height = 255;
     int labelTop = -1;   // the box's Top unless given
     int labelLeft = -1;  // the item's unless given
+    // The box's and the label's names where the page numbers them otherwise ("Check8",
+    // "Check7(0)", "p701").
+    QString box = {};
+    QString label = {};
 };
 struct CheckItem {
     int item = 0;

@@ -38,21 +38,23 @@
 //   fillin.h      Answer {box, key, points, Compare: exact | eitherCase}; FillIn {button, answers,
 //                 reveal, label}; judge(page, answer); promptedAnswers(frame, prompts) lays out
 //                 prompt labels with their boxes, promptColumns(frame, Columns, prompts) short ones
-//                 in two columns; inOrder(answers, places); revealButton, answersLabel,
-//                 workedExample, colourLegend.
+//                 in two columns; inOrder(answers, places); revealButton, answersLabel with
+//                 answersCaption(answers), workedExample, colourLegend.
 //   count.h       CountAnswer {box, key, reward, wrong, paintsBox, points}, compared exactly as
 //                 text; CountCheck {CountTrigger::Button | EveryEdit | LockingButton, button,
 //                 answers}; judgeCounts(answers) inside the graded check; rewardLabel(...). A
 //                 labelled fill-in (LabelledBox, LabelledFillIn) is the same over words, with a
 //                 "правильно" label in the reward's place; a live box on a graded sheet scores once.
-//   wordtext.h    WordText {text labels, word labels, right, wrong}: a word label shows
-//                 "правильно", the text "неправильно"; wordLabel(..., covers); wordLabelOver(frame,
+//   wordtext.h    WordText {text labels, word labels, right, wrong, covers}: a word label shows
+//                 "правильно", the text "неправильно"; covers lay word labels over their characters
+//                 of the text as its type sets them; wordLabel(..., covers); wordLabelOver(frame,
 //                 name, text, at, caption, covers) lays one over its words by the text's letters,
 //                 captionTwips(text, chars) measures a caption.
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
 //                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel of Parts, steps);
 //                 judgeAnswers(answers) is the step for answer boxes left to the check.
-//   sheet.h       testSheet(desc, SheetFrame): top strip, content frame, page scroll, button bar.
+//   sheet.h       testSheet(desc, SheetFrame): top strip (or a banner pair in the content frame),
+//                 content frame, page scroll, button bar.
 //
 // A sheet, in short:
 //   auto f = testSheet(d, frame);

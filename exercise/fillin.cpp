@@ -1,4 +1,5 @@
 #include "exercise/fillin.h"
+#include <QStringList>
 #include "exercise/look.h"
 #include "exercise/verdict.h"
 #include "page/controls.h"
@@ -81,6 +82,14 @@ page::ControlRef revealButton(page::ControlRef frame, const QString& name, int l
                               const QString& caption)
 {
     return checkButton(frame, name, left, top, width, caption).hidden();
+}
+
+QString answersCaption(const std::vector<Answer>& answers)
+{
+    QStringList keys;
+    for (const Answer& a : answers)
+        keys << QString::number(keys.size() + 1) + QStringLiteral(". ") + a.key;
+    return keys.join(u' ');
 }
 
 page::ControlRef answersLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,

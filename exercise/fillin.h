@@ -74,6 +74,9 @@ std::vector<Answer> inOrder(const std::vector<Answer>& answers, const std::vecto
 // A reveal button: light red, 375 high, hidden.
 page::ControlRef revealButton(page::ControlRef frame, const QString& name, int left, int top, int width,
                               const QString& caption);
+// What an answers label holds: the keys in order, each after its number, a full stop and a
+// blank ("1. "), joined by single blanks.
+QString answersCaption(const std::vector<Answer>& answers);
 // An answers label: light yellow, bold 9.75 pt, hidden.
 page::ControlRef answersLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,
                               const QString& caption, std::uint32_t fore = 0x00000000);

@@ -12,6 +12,10 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
         .max(s.scrollMax)
         .steps(1000, 1000)
         .moves(QStringLiteral("Frame1"));
+    if (!s.frameBanners.isEmpty()) {
+        f.image(s.frameBanners.value(0), 0, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+        f.image(s.frameBanners.value(1), s.secondBannerLeft, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
+    }
     if (s.stripWidth > 0) {
         // Two unstretched 402 x 22 banners side by side, meeting with an overlap in the middle.
         auto strip = d.frame(s.stripName, 0, 0, s.stripWidth, 375).back(s.back).caption(s.stripCaption);
@@ -19,7 +23,8 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
         const int second = s.secondBannerLeft >= 0 ? s.secondBannerLeft : s.stripWidth - 6030;
         strip.image(s.stripBanners.value(1), second, 0, 6030, 330).picture(QStringLiteral("banner_402x22"));
     }
-    buttonBar(d, {s.barName, s.bar, s.barPicture, s.buttonTop, s.buttonHeight, s.buttons, s.back, s.barBanner});
+    buttonBar(d, {s.barName, s.bar, s.barPicture, s.buttonTop, s.buttonHeight, s.buttons, s.back, s.barBanner,
+                  s.buttonBack});
     return f;
 }
 
@@ -32,7 +37,7 @@ page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& b)
             .picture(QStringLiteral("banner_585x41"))
             .stretch();
     for (const NavButton& n : b.buttons)
-        bar.button(n.name, n.left, b.buttonTop, n.width, b.buttonHeight).caption(n.caption).back(0x0000FF00).link(n.target);
+        bar.button(n.name, n.left, b.buttonTop, n.width, b.buttonHeight).caption(n.caption).back(b.buttonBack).link(n.target);
     return bar;
 }
 

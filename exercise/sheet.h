@@ -43,6 +43,10 @@ struct SheetFrame {
     QStringList stripBanners = {};
     QString barBanner = {};
     QString stripCaption = {};
+    // A sheet without a top strip that carries its banner pair at the top of the content frame,
+    // scrolling with it: the two banners' names (the second at secondBannerLeft).
+    QStringList frameBanners = {};
+    std::uint32_t buttonBack = 0x0000FF00;  // the navigation buttons' green
 };
 
 // Adds the sheet's frame to the page and returns its content frame, Frame1.
@@ -58,6 +62,7 @@ struct ButtonBar {
     std::vector<NavButton> buttons;
     std::uint32_t back = 0x0080C0FF;
     QString bannerName = {};  // a free name unless given
+    std::uint32_t buttonBack = 0x0000FF00;
 };
 page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& bar);
 

@@ -4,6 +4,7 @@
 #include "page/controls.h"
 #include "page/fonts.h"
 #include "page/units.h"
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,16 @@ namespace exercise {
 
 void bind(page::PageWindow& page, const WordText& item)
 {
+    if (auto* text = page.control<page::Label>(item.texts.value(0)))
+        for (const Cover& c : item.covers) {
+            auto* word = page.control<page::Label>(c.word);
+            const QRect span = text->spanRect(c.from, c.length);
+            if (!word || span.isEmpty())
+                continue;
+            const int own = QFontMetrics(word->font()).horizontalAdvance(word->text()) + 2;
+            word->setGeometry(QRect(text->geometry().topLeft() + span.topLeft(),
+                                    QSize(qMax(span.width(), own), span.height())));
+        }
     QWidget* right = page.control(item.right);
     QWidget* wrong = page.control(item.wrong);
     const auto say = [right, wrong](bool isRight) { showVerdict(right, wrong, isRight); };

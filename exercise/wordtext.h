@@ -11,16 +11,27 @@
 // the text labels, so that they lie in front.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "page/desc.h"
 #include "page/pagewindow.h"
 
 namespace exercise {
 
+// A word label laid over characters of the item's first text label: from, length as in its caption.
+struct Cover {
+    QString word;
+    int from = 0, length = 0;
+};
+
 struct WordText {
     QStringList texts;  // the text labels
     QStringList words;  // the word labels
     QString right, wrong;  // the item's two verdict labels
+    // Word labels placed where the text label's type sets their characters (those on the line of
+    // the last of them, where they run over a line break; and at least as wide as their own
+    // caption), whatever their described place; the others stay where they are described.
+    std::vector<Cover> covers = {};
 };
 void bind(page::PageWindow& page, const WordText& item);
 

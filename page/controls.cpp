@@ -65,34 +65,51 @@ void tellNameChanged(QWidget* w)
 WrappedCaption::WrappedCaption() = default;
 WrappedCaption::~WrappedCaption() = default;
 
-void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
+namespace {
+
+// The pages wrap their captions at blanks, or inside a word too long for a line; every blank of
+// the caption is kept, line breaks included.
+std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, int width, Qt::Alignment h, qreal* height)
 {
-    if (!layout_ || text != text_ || font != font_ || r.width() != width_ || h != align_) {
+    auto layout = std::make_unique<QTextLayout>(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator), font);
+    QTextOption opt(h);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(opt);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(qMax(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    if (height)
+        *height = y;
+    return layout;
+}
+
+} // namespace
+
+const QTextLayout& WrappedCaption::laidOut(const QString& text, const QFont& font, int width, Qt::Alignment h)
+{
+    if (!layout_ || text != text_ || font != font_ || width != width_ || h != align_) {
         text_ = text;
         font_ = font;
-        width_ = r.width();
+        width_ = width;
         align_ = h;
-        // The pages wrap their captions at blanks, or inside a word too long for a line; every
-        // blank of the caption is kept, line breaks included.
-        layout_ = std::make_unique<QTextLayout>(
-            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator), font);
-        QTextOption opt(h);
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout_->setTextOption(opt);
-        layout_->setCacheEnabled(true);
-        layout_->beginLayout();
-        qreal y = 0;
-        for (;;) {
-            QTextLine line = layout_->createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(qMax(1, width_));
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout_->endLayout();
-        height_ = y;
+        layout_ = layOut(text, font, width_, h, &height_);
     }
+    return *layout_;
+}
+
+void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
+{
+    laidOut(text, font, r.width(), h);
     qreal y = r.top();
     if (vcentre)
         y += (r.height() - height_) / 2;
@@ -132,6 +149,26 @@ void Label::paintEvent(QPaintEvent*)
     }
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : kGreyText);
     caption_.draw(p, r, text_, font(), horizontal(align_), false);
+}
+
+QRect Label::spanRect(int from, int length) const
+{
+    QRect r = rect();
+    if (border_)
+        r.adjust(2, 1, -2, -1);
+    const QTextLayout& layout = caption_.laidOut(text_, font(), r.width(), horizontal(align_));
+    // The layout holds one character for each "\r\n" of the caption.
+    const int pairs = int(text_.left(from).count(QStringLiteral("\r\n")));
+    from -= pairs;
+    length -= int(text_.mid(from + pairs, length).count(QStringLiteral("\r\n")));
+    if (length <= 0)
+        return {};
+    const QTextLine line = layout.lineForTextPosition(from + length - 1);
+    if (!line.isValid())
+        return {};
+    const int start = qMax(from, line.textStart()), end = from + length;
+    const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(end);
+    return QRectF(r.left() + x1, r.top() + line.y(), x2 - x1, line.height()).toAlignedRect();
 }
 
 void Label::mousePressEvent(QMouseEvent* e)

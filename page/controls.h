@@ -26,6 +26,8 @@ public:
     WrappedCaption();
     ~WrappedCaption();
     void draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre);
+    // The caption laid out in a width, as draw lays it out (and keeps it for drawing).
+    const QTextLayout& laidOut(const QString& text, const QFont& font, int width, Qt::Alignment h);
 private:
     QString text_;
     QFont font_;
@@ -49,6 +51,9 @@ public:
     void setTransparent(bool t);
     bool isTransparent() const { return transparent_; }
     void setBorder(bool b);
+    // Where the caption's characters from .. from + length - 1 stand, as the label draws them;
+    // where they run over a line break, the part on the line of the last of them.
+    QRect spanRect(int from, int length) const;
     // Whether a click on the label does anything; click() does what a click does.
     bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
     void click() { emit clicked(); }
@@ -64,7 +69,7 @@ private:
     bool transparent_ = false;
     bool border_ = false;
     bool pressed_ = false;
-    WrappedCaption caption_;
+    mutable WrappedCaption caption_;  // laid out once, for drawing and for spanRect
 };
 
 class CommandButton : public QPushButton {

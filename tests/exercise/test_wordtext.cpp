@@ -37,6 +37,20 @@ QString shown(page::PageWindow* p)
     return right && wrong ? u"both"_s : right ? u"правильно"_s : wrong ? u"неправильно"_s : u"none"_s;
 }
 
+// A text of three lines parted by line breaks, and the transparent word label Label2 laid over
+// the characters from, length of it; Label2 is described far from them.
+page::PageDesc covering(const QString& text, int from, int length)
+{
+    page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
+    auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
+    exercise::taskLabel(f, u"Label1"_s, 240, 240, 8000, 1215, text);
+    exercise::wordLabel(f, u"Label2"_s, 6000, 2400, 1200, 255, text.mid(from, length), false);
+    exercise::verdictLabel(f, u"p8"_s, 240, 2000, exercise::Verdict::Right);
+    exercise::verdictLabel(f, u"n8"_s, 240, 2000, exercise::Verdict::Wrong);
+    exercise::wire(d, exercise::WordText{{u"Label1"_s}, {u"Label2"_s}, u"p8"_s, u"n8"_s, {{u"Label2"_s, from, length}}});
+    return d;
+}
+
 } // namespace
 
 class WordText : public QObject {
@@ -66,6 +80,42 @@ private slots:
         for (const QPoint& at : clicks)
             clickAt(p.get(), at.x(), at.y());
         QCOMPARE(shown(p.get()), after);
+    }
+
+    // A covering word label lands on its characters, on their line, wherever it was described;
+    // its word is then a target and the text's other words are not.
+    void covers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("covered");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("before");  // what stands before it on its line
+        QTest::newRow("first line") << u"Сонце сходить над рікою.\nЛіс прокинувся."_s << u"рікою"_s << 0
+                                    << u"Сонце сходить над "_s;
+        QTest::newRow("after a line break") << u"Сонце сходить.\nНад рікою туман.\nЛіс мовчить."_s << u"туман"_s << 1
+                                            << u"Над рікою "_s;
+        QTest::newRow("after two carriage-return breaks") << u"Сонце.\r\nНад рікою.\r\nЛіс мовчить, спить."_s
+                                                           << u"спить"_s << 2 << u"Ліс мовчить, "_s;
+        QTest::newRow("blanks before a break, the word after it") << u"Над рікою   \nтуман стоїть."_s
+                                                                   << u"   \nтуман"_s << 1 << QString();
+    }
+    void covers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, covered);
+        QFETCH(int, line);
+        QFETCH(QString, before);
+        const int from = int(text.indexOf(covered));
+        auto p = testing::showPage(covering(text, from, int(covered.size())));
+        QWidget* label = testing::find(p.get(), u"Label1"_s);
+        QWidget* target = testing::find(p.get(), u"Label2"_s);
+        const QFontMetrics m(label->font());
+        QCOMPARE(target->x() - label->x(), m.horizontalAdvance(before));
+        QCOMPARE(target->y() - label->y(), m.height() * line);
+        testing::click(target);
+        QCOMPARE(shown(p.get()), u"правильно"_s);
+        testing::clickAt(label, QPoint(2, 2));
+        QCOMPARE(shown(p.get()), u"неправильно"_s);
     }
 };
 

@@ -3,12 +3,15 @@
 
 namespace app { class Registry; }
 
-// The tests on the participle: the test menu and the graded test sheet.
+// The tests on the participle: the test menu, the practice sheets and the graded test sheet.
 namespace pages::topics::dijeprukmetnuk {
 
 void registerPages(app::Registry& r);
 
 page::PageDesc testu();
+page::PageDesc wariant1();
+page::PageDesc wariant2();
+page::PageDesc wariant3();
 page::PageDesc wariant4();
 
 } // namespace pages::topics::dijeprukmetnuk

@@ -43,6 +43,9 @@ PageDesc testu()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_dijeprukmetnuk"_s, testu);
+    r.add(u"Wariant1_dijeprukmetnuk"_s, wariant1);
+    r.add(u"Wariant2_dijeprukmetnuk"_s, wariant2);
+    r.add(u"Wariant3_dijeprukmetnuk"_s, wariant3);
     r.add(u"Wariant4_dijeprukmetnuk"_s, wariant4);
 }
 

@@ -87,9 +87,8 @@ PageDesc wariant4()
     s.heading = u"Контрольна робота. Дієприкметник"_s;
     s.headingName = u"Label1"_s;
     s.headingAt = {2760, 480, 4335, 375};
+    s.buttonBack = page::kRight;  // this sheet's buttons are a darker green
     auto f = testSheet(d, s).font(u"MS Sans Serif"_s, 9.75, Bold);
-    for (const NavButton& b : s.buttons)  // this sheet's buttons are a darker green
-        d.at(b.name).back(page::kRight);
     f.image(u"Image2"_s, 8160, 480, 2310, 2160).picture(u"school_bag_154x144"_s);
 
     // Items 1 to 6: option sets with lock-out, 1 point each.

@@ -41,6 +41,9 @@ PageDesc testu()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_Dijeprusliwnuk"_s, testu);
+    r.add(u"Wariant1_Dijeprusliwnuk"_s, wariant1);
+    r.add(u"Wariant2_Dijeprusliwnuk"_s, wariant2);
+    r.add(u"Wariant3_Dijeprusliwnuk"_s, wariant3);
     r.add(u"Wariant4_Dijeprusliwnuk"_s, wariant4);
 }
 

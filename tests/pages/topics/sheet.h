@@ -2,6 +2,7 @@
 // Working a test sheet of the textbook as the pupil does: opened by name or through its menu,
 // options and check boxes chosen, boxes typed into, buttons pressed; and what the sheet then shows.
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <initializer_list>
 
 #include "exercise/exercise.h"
@@ -89,6 +90,27 @@ public:
         QString out;
         for (int n = first; n <= last; ++n)
             out += state(box(n));
+        return out;
+    }
+
+    // The page's verdict labels, named by their verdict ("p11", "np23", "p1110"), and those of
+    // them shown now that give a wrong verdict ("неправильно", "помилка").
+    QStringList verdictLabels() const
+    {
+        static const QRegularExpression named(QStringLiteral("^(p|n|pr|np)\\d+$"));
+        QStringList out;
+        for (QWidget* w : page_->findChildren<QWidget*>())
+            if (named.match(w->objectName()).hasMatch())
+                out << w->objectName();
+        return out;
+    }
+    QStringList wrongShown() const
+    {
+        QStringList out;
+        for (const QString& id : verdictLabels())
+            if (shown(id) && (caption(id) == exercise::captionOf(exercise::Verdict::Wrong) ||
+                              caption(id) == exercise::captionOf(exercise::Verdict::Error)))
+                out << id;
         return out;
     }
 

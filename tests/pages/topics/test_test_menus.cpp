@@ -1,5 +1,6 @@
 // The test menus of the participle, the adverbial participle and the adverb: reached by their
-// section pages' exercises links, and each of their links; a sheet opened again is the same one.
+// section pages' exercises links, and each of their links; a sheet opened again is the same one, as
+// it was left.
 #include "tests/pages/topics/sheet.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,12 @@ private slots:
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label6", "Wariant4_dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Command1", "Dijeprukmetnuk");
         row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Command2", "Smict");
-        row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label3", "Testu_dijeprukmetnuk");  // practice sheets come later
+        row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label1", "Wariant1_dijeprukmetnuk");
+        row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label3", "Wariant2_dijeprukmetnuk");
+        row("Dijeprukmetnuk", "Testu_dijeprukmetnuk", "Label2", "Wariant3_dijeprukmetnuk");
+        row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label2", "Wariant1_Dijeprusliwnuk");
+        row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label1", "Wariant2_Dijeprusliwnuk");
+        row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label3", "Wariant3_Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label4", "Wariant4_Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Command2", "Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Command1", "Smict");
@@ -70,6 +76,50 @@ private slots:
         testing::click(testing::find(menu, variant));
         QCOMPARE(s.book().shown(), s.page());
         QCOMPARE(s.box(1)->text(), u"+"_s);
+    }
+
+    // A practice sheet answered in part, left by its return button and opened again from its menu
+    // shows the same choice, verdict and typed box.
+    void practiceSheetsKeepTheirState_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("participle 1") << u"Dijeprukmetnuk"_s << u"Label1"_s << u"Command1"_s << u"Option1(0)"_s
+                                      << u"np11"_s << u"Text1"_s;
+        QTest::newRow("participle 2") << u"Dijeprukmetnuk"_s << u"Label3"_s << u"Command1"_s << u"Option2(2)"_s
+                                      << u"pr23"_s << u"Text19"_s;
+        QTest::newRow("participle 3") << u"Dijeprukmetnuk"_s << u"Label2"_s << u"Command1"_s << u"Option7(3)"_s
+                                      << u"pr14"_s << u"Text13"_s;
+        QTest::newRow("adverbial participle 1") << u"Dijeprusliwnuk"_s << u"Label2"_s << u"Command2"_s
+                                                << u"Option6(0)"_s << u"p61"_s << u"Text3"_s;
+        QTest::newRow("adverbial participle 2") << u"Dijeprusliwnuk"_s << u"Label1"_s << u"Command2"_s
+                                                << u"Option3(0)"_s << u"n31"_s << u"Text1"_s;
+        QTest::newRow("adverbial participle 3") << u"Dijeprusliwnuk"_s << u"Label3"_s << u"Command2"_s
+                                                << u"Option2(1)"_s << u"p22"_s << u"Text8"_s;
+    }
+    void practiceSheetsKeepTheirState()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, label);
+        QFETCH(QString, back);
+        QFETCH(QString, option);
+        QFETCH(QString, verdict);
+        QFETCH(QString, box);
+        testing::Sheet s(section, u"Label7"_s, label);
+        page::PageWindow* menu = s.menu();
+        s.press(option);
+        s.type(box, u"+"_s);
+        s.press(back);
+        QCOMPARE(s.book().shown(), menu);
+        testing::click(testing::find(menu, label));
+        QCOMPARE(s.book().shown(), s.page());
+        QVERIFY(static_cast<QAbstractButton*>(s[option])->isChecked());
+        QVERIFY(s.shown(verdict));
+        QCOMPARE(static_cast<QLineEdit*>(s[box])->text(), u"+"_s);
     }
 };
 
