@@ -14,7 +14,7 @@ namespace pages::topics::prujmennuk {
 
 namespace {
 
-// Six sentences with eight prepositions: Коло; Над (and the noun коло); Із-за, з-за; Від, край;
+// Six sentences with eight prepositions: коло; Над (and the noun коло); Із-за, з-за; Від, край;
 // Перед; Круг.
 const QString kCountPassage =
     u"1. Діти гралися коло хати. 2. Над ставом кружляли ластівки, описуючи широке коло. 3. Із-за хмар "
@@ -24,9 +24,9 @@ const QString kCountPassage =
 // Seven sentences; the words to be written together, apart or with a hyphen are parted by a slash.
 const QString kGridText =
     u"1. Перед/зимою природа поволі засинає. 2. Птахи відлітають від/своїх гнізд. 3. По/над землею "
-    u"пливуть низькі сірі хмари. 4. Сонце тепер рідко визирає із/за них. 5. Дерева скидають листя, тому що "
+    u"пливуть низькі сірі хмари. 4. Сонце тепер рідко світить із/за них. 5. Дерева скидають листя, тому що "
     u"настає холодна осінь. 6. Як/би хотілося, щоб літо тривало для/усіх довше! 7. Хлібороби радіють "
-    u"першому снігу, через те, що він укриває озимину."_s;
+    u"першому снігу через те, що він укриває озимину."_s;
 
 // The statement's text starts after its tick box, 18 pixels in.
 constexpr int kStatementIndent = 270;
