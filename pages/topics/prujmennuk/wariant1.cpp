@@ -14,7 +14,7 @@ namespace pages::topics::prujmennuk {
 
 namespace {
 
-// Six sentences with eight prepositions: Коло; Над (and the noun коло); Із-за, з-за; Від, край;
+// Six sentences with eight prepositions: коло; Над (and the noun коло); Із-за, з-за; Від, край;
 // Перед; Круг.
 const QString kCountPassage =
     u"1. Діти гралися коло хати. 2. Над ставом кружляли ластівки, описуючи широке коло. 3. Із-за хмар "
@@ -23,10 +23,10 @@ const QString kCountPassage =
 
 // Seven sentences; the words to be written together, apart or with a hyphen are parted by a slash.
 const QString kGridText =
-    u"1. Перед/зимою природа поволі засинає. 2. Птахи відлітають від/своїх гнізд. 3. По/над землею "
-    u"пливуть низькі сірі хмари. 4. Сонце тепер рідко визирає із/за них. 5. Дерева скидають листя, тому що "
+    u"1. Протягом/осені природа поволі засинає. 2. Птахи відлітають від/своїх гнізд. 3. По/над землею "
+    u"пливуть низькі сірі хмари. 4. Сонце тепер рідко світить із/за них. 5. Дерева скидають листя, тому що "
     u"настає холодна осінь. 6. Як/би хотілося, щоб літо тривало для/усіх довше! 7. Хлібороби радіють "
-    u"першому снігу, через те, що він укриває озимину."_s;
+    u"першому снігу через те, що він укриває озимину."_s;
 
 // The statement's text starts after its tick box, 18 pixels in.
 constexpr int kStatementIndent = 270;
@@ -142,7 +142,7 @@ PageDesc wariant1Prujmennuk()
             {u"Спіраль буття, закружена спіраль, кінчивши                  , починає інше."_s, false,
              {{u"Text5"_s, u"коло"_s, 0}}},
             {u"Пурга залізна віє "_s, false, {{u"Text6"_s, u"насупроти"_s, -1}}},
-            {u"Кінь рине                                  виру."_s, false, {{u"Text7"_s, u"насупроти"_s, 0}}},
+            {u"Кінь рине                                  вихором."_s, false, {{u"Text7"_s, u"насупроти"_s, 0}}},
         };
         CheckItem it{7, 1, 600, 5880, 6600, {}};
         for (int k = 0; k < 6; ++k)
