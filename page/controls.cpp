@@ -278,13 +278,8 @@ void Image::paintEvent(QPaintEvent* e)
         p.setClipRect(inner);
         if (isText_) {
             // Text is laid out once and drawn only where the page shows it.
-            if (!text_) {
-                text_ = std::make_unique<QTextDocument>();
-                text_->setDocumentMargin(0);
-                text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
-                text_->setHtml(Pictures::textOf(asset_));
-                text_->setTextWidth(inner.width());
-            }
+            if (!text_)
+                text_ = Pictures::layOut(asset_, inner.width());
             p.translate(inner.topLeft());
             text_->drawContents(&p, QRectF(e->rect().translated(-inner.topLeft())).intersected(QRectF(QPointF(0, 0), inner.size())));
         } else {
