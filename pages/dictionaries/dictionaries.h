@@ -25,11 +25,13 @@ page::PageDesc weluka();
 
 // ---- The letter index page: one per dictionary, its start page ----
 
-// One letter label: the letter and the first page of that letter in the chain.
+// One letter label: the letter and the first page of that letter in the chain; placed by the
+// grid unless its own left and top are given.
 struct IndexLetter {
     QString name;
     QString letter;
     QString target;
+    int left = -1, top = -1;
 };
 
 // The letters in rows from left to right, each label 495 × 375, framed like every menu label.
@@ -75,6 +77,7 @@ struct DictionaryPage {
     // scroll brings into view unless their places are given.
     QStringList pictures;
     std::vector<Box> places;
+    QStringList pictureNames;  // Image1, Image3, Image4 ... less the arrows' names unless given
     int pictureLeft = 480, pictureWidth = 9645;
     std::vector<Patch> patches;
 
@@ -84,12 +87,17 @@ struct DictionaryPage {
 
     Strip strip = Strip::Own;
     QString stripName = QStringLiteral("Frame3");
+    std::uint32_t stripBack = kLightOrange;
     int secondBannerLeft = -1;  // where the strip's width puts it unless given
 
     int barTop = 0;
     QString barName = QStringLiteral("Frame2");
     bool barInFrame = false;
     QString startName = QStringLiteral("Command1"), startCaption;
+    int startWidth = 0;  // 1,335 for "Початок", 1,815 for the longer caption, unless given
+    // The Left of the back arrow, start button, contents button and next arrow in the bar, and
+    // their Top; one after the other from 480 unless given.
+    int backLeft = -1, startLeft = -1, contentsLeft = -1, nextLeft = -1, barControlsTop = -1;
     QString index;  // the letter index page the start button shows
     QString backName = QStringLiteral("Image1"), nextName = QStringLiteral("Image6");
     const page::Chain* chain = nullptr;
@@ -105,7 +113,7 @@ int lowestInView(const DictionaryPage& p);
 // Where the entry pictures stand in the content frame.
 std::vector<Box> picturePlaces(const DictionaryPage& p);
 // The entry pictures' control names, top to bottom.
-QStringList pictureNames(const DictionaryPage& p);
+QStringList pictureNamesOf(const DictionaryPage& p);
 
 page::PageDesc dictionaryPage(const DictionaryPage& p);
 

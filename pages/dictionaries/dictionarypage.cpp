@@ -32,8 +32,10 @@ void banners(ControlRef into, const DictionaryPage& p, int width)
 
 } // namespace
 
-QStringList pictureNames(const DictionaryPage& p)
+QStringList pictureNamesOf(const DictionaryPage& p)
 {
+    if (!p.pictureNames.isEmpty())
+        return p.pictureNames;
     // Image1, Image3, Image4 ... from the top: Image2 is the banners' array, and the arrows keep
     // their own names.
     QStringList names;
@@ -79,8 +81,9 @@ PageDesc dictionaryPage(const DictionaryPage& p)
     if (p.strip == Strip::InFrame)
         banners(f, p, frameWidthOf(p));
     const std::vector<Box> places = picturePlaces(p);
-    const QStringList names = pictureNames(p);
-    Q_ASSERT_X(places.size() == std::size_t(p.pictures.size()), "dictionaryPage", qPrintable(p.name));
+    const QStringList names = pictureNamesOf(p);
+    Q_ASSERT_X(places.size() == std::size_t(p.pictures.size()) && names.size() >= p.pictures.size(), "dictionaryPage",
+               qPrintable(p.name));
     for (qsizetype i = 0; i < p.pictures.size(); ++i) {
         const Box& b = places[std::size_t(i)];
         f.image(names[i], b.left, b.top, b.width, b.height).picture(p.pictures[i]);
@@ -106,7 +109,7 @@ PageDesc dictionaryPage(const DictionaryPage& p)
 
     if (p.strip == Strip::Own) {
         const int width = p.clientWidth - scrollWidthOf(p);
-        auto strip = d.frame(p.stripName, 0, 0, width, kStripHeight).back(kLightOrange);
+        auto strip = d.frame(p.stripName, 0, 0, width, kStripHeight).back(p.stripBack);
         banners(strip, p, width);
     }
 
@@ -114,12 +117,14 @@ PageDesc dictionaryPage(const DictionaryPage& p)
     auto bar = (p.barInFrame ? f.frame(p.barName, 0, p.barTop, frameWidthOf(p), barHeight)
                              : d.frame(p.barName, 0, p.barTop, p.clientWidth, barHeight))
                    .back(kLightOrange);
-    const int t = qBound(0, (barHeight - 480) / 15 * 15, 120);
-    const int startWidth = p.startCaption.size() > 8 ? 1815 : 1335;
-    const int contentsLeft = 2160 + startWidth + 240;
-    const int nextLeft = contentsLeft + 1335 + 480;
-    p.chain->arrows(bar, p.name, {p.backName, 480, t, 1365, 465}, {p.nextName, nextLeft, t, 1485, 435});
-    bar.button(p.startName, 2160, t, startWidth, 375).caption(p.startCaption).back(kGreen).link(p.index);
+    const int t = p.barControlsTop >= 0 ? p.barControlsTop : qBound(0, (barHeight - 480) / 15 * 15, 120);
+    const int startWidth = p.startWidth > 0 ? p.startWidth : p.startCaption == u"Початок"_s ? 1335 : 1815;
+    const int backLeft = p.backLeft >= 0 ? p.backLeft : 480;
+    const int startLeft = p.startLeft >= 0 ? p.startLeft : backLeft + 1365 + 315;
+    const int contentsLeft = p.contentsLeft >= 0 ? p.contentsLeft : startLeft + startWidth + 240;
+    const int nextLeft = p.nextLeft >= 0 ? p.nextLeft : contentsLeft + 1335 + 480;
+    p.chain->arrows(bar, p.name, {p.backName, backLeft, t, 1365, 465}, {p.nextName, nextLeft, t, 1485, 435});
+    bar.button(p.startName, startLeft, t, startWidth, 375).caption(p.startCaption).back(kGreen).link(p.index);
     bar.button(u"Command3"_s, contentsLeft, t, 1335, 375).caption(u"Зміст "_s).back(kGreen).link(u"Smict"_s);
 
     if (p.scrollMax >= 0)

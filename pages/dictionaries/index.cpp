@@ -12,7 +12,9 @@ void letterLabels(ControlRef frame, const IndexGrid& grid, const std::vector<Ind
 {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const int row = int(i) / grid.perRow, column = int(i) % grid.perRow;
-        frame.label(letters[i].name, grid.firstLeft + column * grid.step, grid.rowTops.at(std::size_t(row)), 495, 375)
+        const int left = letters[i].left >= 0 ? letters[i].left : grid.firstLeft + column * grid.step;
+        const int top = letters[i].top >= 0 ? letters[i].top : grid.rowTops.at(std::size_t(row));
+        frame.label(letters[i].name, left, top, 495, 375)
             .caption(letters[i].letter)
             .fore(kLetterGreen)
             .back(kLetterBack)
