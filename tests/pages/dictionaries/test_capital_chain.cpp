@@ -42,6 +42,8 @@ private slots:
     void walkedForthAndBack();
     void startAndContentsButtonsOnEveryPage();
     void tableAgreesWithTheIndex();
+    void scrollStepsOfTheOddPages_data();
+    void scrollStepsOfTheOddPages();
 };
 
 void CapitalChain::inFromTheContentsPage()
@@ -196,6 +198,38 @@ void CapitalChain::tableAgreesWithTheIndex()
     for (const auto& p : capitalPages())
         if (!p.letterName.isEmpty())
             QCOMPARE(p.letter, letterOf.value(p.name));
+}
+
+void CapitalChain::scrollStepsOfTheOddPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("step");
+    QTest::newRow("С: 2,000 twips") << u"С"_s << 2000;
+    QTest::newRow("Н1: 1 twip") << u"Н1"_s << 1;
+    QTest::newRow("К: as a rule") << u"К"_s << 1000;
+    QTest::newRow("Й: a short range") << u"Й"_s << 767;
+    QTest::newRow("Щ: no scroll") << u"Щ"_s << 0;
+}
+
+void CapitalChain::scrollStepsOfTheOddPages()
+{
+    QFETCH(QString, page);
+    QFETCH(int, step);
+    auto r = testing::textbook();
+    page::PageWindow* p = testing::open(*r, page);
+    auto* frame = p->control<page::Frame>(u"Frame1"_s);
+    auto* bar = p->control<QScrollBar>(u"VScroll1"_s);
+    if (step == 0) {
+        QVERIFY(!bar);
+        return;
+    }
+    QVERIFY(bar);
+    // One click on the lower arrow, then one in the trough below the thumb; at the end of a short
+    // range a step stops there.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(frame->topTwips(), -step);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(frame->topTwips(), -qMin(2 * step, bar->maximum()));
 }
 
 QTEST_MAIN(CapitalChain)
