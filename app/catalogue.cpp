@@ -1,5 +1,6 @@
 #include "app/registry.h"
 #include "pages/crosswords/crosswords.h"
+#include "pages/dictionaries/dictionaries.h"
 #include "pages/reading/reading.h"
 #include "pages/shell/shell.h"
 #include "pages/topics/chastunu_mowu/chastunu_mowu.h"
@@ -19,6 +20,7 @@ void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
     pages::crosswords::registerPages(r);
+    pages::dictionaries::registerPages(r);
     pages::reading::registerPages(r);
     pages::topics::chastunu_mowu::registerPages(r);
     pages::topics::rosdilowi::registerPages(r);

@@ -333,13 +333,8 @@ QString Image::plainText() const
 // Text is laid out once, at the first paint, and drawn only where the page shows it.
 QTextDocument* Image::textDocument()
 {
-    if (!text_) {
-        text_ = std::make_unique<QTextDocument>();
-        text_->setDocumentMargin(0);
-        text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
-        text_->setHtml(Pictures::textOf(asset_));
-        text_->setTextWidth(innerSize(size(), border_).width());
-    }
+    if (!text_)
+        text_ = Pictures::layOut(asset_, innerSize(size(), border_).width());
     return text_.get();
 }
 

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTextDocument>
+
+#include "page/fonts.h"
 #include <cstring>
 
 namespace page {
@@ -12,6 +15,28 @@ namespace {
 
 QString svgPath(const QString& asset) { return QStringLiteral(":/pictures/") + asset + QStringLiteral(".svg"); }
 QString textPath(const QString& asset) { return QStringLiteral(":/text/") + asset + QStringLiteral(".html"); }
+QString linesPath(const QString& asset) { return QStringLiteral(":/text/") + asset + QStringLiteral(".txt"); }
+
+// Plain lines as rich text: each line a paragraph in 12 pt type with a small gap below it, every
+// line 25 pixels below the one before; blanks at a line's start indent it.
+QString linesToHtml(const QString& text)
+{
+    QString html = QStringLiteral("<div style=\"font-size:16px;\">");
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        qsizetype indent = 0;
+        while (indent < line.size() && line[indent] == u' ')
+            ++indent;
+        html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:6px;\">")
+                + QStringLiteral("&nbsp;").repeated(indent) + line.mid(indent).toHtmlEscaped()
+                + (line.isEmpty() ? QStringLiteral("&nbsp;") : QString()) + QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("</div>");
+}
 
 QString key(const QString& asset, QSize s)
 {
@@ -55,16 +80,27 @@ QSize Pictures::ownSize(const QString& asset)
     return s;
 }
 
-bool Pictures::isText(const QString& asset) { return QFile::exists(textPath(asset)); }
+bool Pictures::isText(const QString& asset) { return QFile::exists(textPath(asset)) || QFile::exists(linesPath(asset)); }
 
 bool Pictures::exists(const QString& asset) { return QFile::exists(svgPath(asset)) || isText(asset); }
 
 QString Pictures::textOf(const QString& asset)
 {
-    QFile f(textPath(asset));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    if (QFile f(textPath(asset)); f.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(f.readAll());
+    if (QFile f(linesPath(asset)); f.open(QIODevice::ReadOnly))
+        return linesToHtml(QString::fromUtf8(f.readAll()));
+    return {};
+}
+
+std::unique_ptr<QTextDocument> Pictures::layOut(const QString& asset, int width)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentMargin(0);
+    doc->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
+    doc->setHtml(textOf(asset));
+    doc->setTextWidth(width);
+    return doc;
 }
 
 QSize Pictures::drawSize(const QString& asset, QSize box, bool stretch)

@@ -3,11 +3,16 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <memory>
+
+class QTextDocument;
 
 namespace page {
 
 // Pictures are assets built into the program: drawings (":/pictures/NAME.svg") and
-// text pictures (":/text/NAME.html", rich text drawn on a transparent ground).
+// text pictures drawn on a transparent ground: rich text (":/text/NAME.html") or plain lines
+// (":/text/NAME.txt", one paragraph a line, a blank line a blank paragraph), which a teacher
+// can mend in any editor.
 // Drawings are drawn once at build time at every size a page shows them, so that a page's
 // first show only unpacks them; a size that was not drawn ahead is drawn when needed.
 class Pictures {
@@ -29,7 +34,10 @@ public:
 
     static bool exists(const QString& asset);
     static bool isText(const QString& asset);
+    // A text picture's rich text, plain lines turned into paragraphs.
     static QString textOf(const QString& asset);
+    // The text picture laid out in a width in pixels, as its image draws it.
+    static std::unique_ptr<QTextDocument> layOut(const QString& asset, int width);
 
     // The size a drawing is drawn at inside a box: the box when stretched, else its own size.
     static QSize drawSize(const QString& asset, QSize box, bool stretch);

@@ -133,7 +133,9 @@ private slots:
         PageWindow* p = r->show(name);
         QVERIFY(p);
         QCOMPARE(p->objectName(), name);
-        QVERIFY(p->windowTitle().startsWith(u"Електрон"_s) || p->windowTitle().size() == 1);
+        // One dictionary page's caption begins with the control character U+007F.
+        const QString title = p->windowTitle().startsWith(QChar(0x7F)) ? p->windowTitle().mid(1) : p->windowTitle();
+        QVERIFY(title.startsWith(u"Електрон"_s) || title.size() == 1);
         QSet<QString> ids;
         for (QWidget* w : p->findChildren<QWidget*>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s))
