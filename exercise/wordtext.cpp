@@ -2,6 +2,10 @@
 #include "exercise/look.h"
 #include "exercise/verdict.h"
 #include "page/controls.h"
+#include "page/fonts.h"
+#include "page/units.h"
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace exercise {
 
@@ -27,6 +31,46 @@ page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left
         w.back(backOfFrame(frame));
     }
     return w;
+}
+
+std::vector<Gap> cutGaps(page::ControlRef text, const QString& marked, int minWidth)
+{
+    page::ControlDesc& t = text.desc();
+    const QFont font = page::qtFont(t.font.value_or(page::Font{}));
+    const QFontMetricsF m(font);
+    // No-break blanks, so that a gap stays whole on one line.
+    const QChar blank(0x00A0);
+    const qreal blankWidth = m.horizontalAdvance(blank);
+    QString caption;
+    struct Cut {
+        QString target;
+        int from, length;
+    };
+    std::vector<Cut> cuts;
+    for (int i = 0; i < marked.size(); ++i) {
+        const int close = marked[i] == u'[' ? int(marked.indexOf(u']', i)) : -1;
+        if (close < 0) {
+            caption += marked[i];
+            continue;
+        }
+        const QString target = marked.mid(i + 1, close - i - 1);
+        const qreal wide = std::max(m.horizontalAdvance(target), qreal(minWidth) / page::kTwipsPerPixel);
+        const int n = std::max(1, int(std::ceil(wide / blankWidth)));
+        cuts.push_back({target, int(caption.size()), n});
+        caption += QString(n, blank);
+        i = close;
+    }
+    t.caption = caption;
+    std::vector<Gap> gaps;
+    for (const Cut& c : cuts) {
+        const QRectF r = page::runRect(caption, font, page::px(t.width), c.from, c.length);
+        const int left = page::px(t.left) + int(std::lround(r.left()));
+        const int right = page::px(t.left) + int(std::lround(r.right()));
+        const int top = page::px(t.top) + int(std::lround(r.top()));
+        const int p = page::kTwipsPerPixel;
+        gaps.push_back({c.target, {left * p, top * p, (right - left) * p, int(std::lround(r.height())) * p}});
+    }
+    return gaps;
 }
 
 } // namespace exercise

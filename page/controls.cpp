@@ -54,6 +54,39 @@ const QColor kGreyText(128, 128, 128);
 WrappedCaption::WrappedCaption() = default;
 WrappedCaption::~WrappedCaption() = default;
 
+namespace {
+
+// A caption laid out in a width: wrapped at blanks, or inside a word too long for a line; every
+// blank kept, line breaks included. Returns the layout's height.
+qreal layOut(QTextLayout& layout, int width)
+{
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(qMax(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+std::unique_ptr<QTextLayout> captionLayout(const QString& text, const QFont& font, Qt::Alignment h)
+{
+    auto layout = std::make_unique<QTextLayout>(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator), font);
+    QTextOption opt(h);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(opt);
+    return layout;
+}
+
+} // namespace
+
 void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment h, bool vcentre)
 {
     if (!layout_ || text != text_ || font != font_ || r.width() != width_ || h != align_) {
@@ -61,26 +94,8 @@ void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, cons
         font_ = font;
         width_ = r.width();
         align_ = h;
-        // The pages wrap their captions at blanks, or inside a word too long for a line; every
-        // blank of the caption is kept, line breaks included.
-        layout_ = std::make_unique<QTextLayout>(
-            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator), font);
-        QTextOption opt(h);
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout_->setTextOption(opt);
-        layout_->setCacheEnabled(true);
-        layout_->beginLayout();
-        qreal y = 0;
-        for (;;) {
-            QTextLine line = layout_->createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(qMax(1, width_));
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout_->endLayout();
-        height_ = y;
+        layout_ = captionLayout(text, font, h);
+        height_ = layOut(*layout_, width_);
     }
     qreal y = r.top();
     if (vcentre)
@@ -89,6 +104,20 @@ void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, cons
     p.setClipRect(r, Qt::IntersectClip);
     layout_->draw(&p, QPointF(r.left(), y));
     p.restore();
+}
+
+QRectF runRect(const QString& caption, const QFont& font, int width, int from, int length)
+{
+    // Each CR LF is one line break in the layout.
+    const auto at = [&caption](int i) { return i - int(caption.left(i).count(QStringLiteral("\r\n"))); };
+    auto layout = captionLayout(caption, font, Qt::AlignLeft);
+    layOut(*layout, width);
+    const int start = at(from), end = at(from + length);
+    const QTextLine line = layout->lineForTextPosition(start);
+    if (!line.isValid() || end > line.textStart() + line.textLength())
+        return {};
+    const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(end);
+    return QRectF(x1, line.y(), x2 - x1, line.height());
 }
 
 // ---- Label ----

@@ -34,6 +34,11 @@ private:
     qreal height_ = 0;
 };
 
+// Where the characters [from, from + length) of a caption stand once a label or a caption of this
+// width lays it out from its top left corner, as WrappedCaption does, in pixels; an empty
+// rectangle when the run does not lie on one line.
+QRectF runRect(const QString& caption, const QFont& font, int width, int from, int length);
+
 // The system face of buttons, frames and windows that give no colour of their own.
 constexpr std::uint32_t kButtonFace = 0x00F0F0F0;
 
