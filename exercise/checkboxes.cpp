@@ -49,9 +49,9 @@ void checkBoxes(page::ControlRef frame, const CheckItem& it, int points)
     const std::uint32_t back = backOfFrame(frame);
     for (std::size_t k = 0; k < it.statements.size(); ++k) {
         const Statement& s = it.statements[k];
-        const QString box = QStringLiteral("Check") + QString::number(it.firstBox + int(k));
+        const QString box = !s.box.isEmpty() ? s.box : QStringLiteral("Check") + QString::number(it.firstBox + int(k));
         frame.checkBox(box, it.left, s.top, it.width, s.height).caption(s.caption).back(back);
-        const QString label = verdictName(s.right, it.item, int(k) + 1);
+        const QString label = !s.label.isEmpty() ? s.label : verdictName(s.right, it.item, int(k) + 1);
         verdictLabel(frame, label, s.labelLeft >= 0 ? s.labelLeft : it.labelLeft, s.labelTop >= 0 ? s.labelTop : s.top,
                      s.right ? Verdict::Right : Verdict::Wrong);
         item.boxes.push_back({box, label});

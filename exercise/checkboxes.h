@@ -42,6 +42,8 @@ struct Statement {
     int height = 255;
     int labelTop = -1;   // the box's Top unless given
     int labelLeft = -1;  // the item's unless given
+    // The box's and its label's names where the page numbers them otherwise than by position.
+    QString box = {}, label = {};
 };
 struct CheckItem {
     int item = 0;
