@@ -1,5 +1,5 @@
 #pragma once
-// The verb tests: their test menu and the graded test sheet.
+// The verb tests: their test menu, the three practice sheets and the graded test sheet.
 #include "page/desc.h"
 
 namespace app { class Registry; }
@@ -9,6 +9,9 @@ namespace pages::topics::dijeslowo {
 void registerPages(app::Registry& r);
 
 page::PageDesc testuDijeslowo();
+page::PageDesc wariant1Dijeslowo();
+page::PageDesc wariant2Dijeslowo();
+page::PageDesc wariant3Dijeslowo();
 page::PageDesc wariant4Dijeslowo();
 
 } // namespace pages::topics::dijeslowo
