@@ -41,6 +41,7 @@ PageDesc testuRosdilowi()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_Rosdilowi"_s, testuRosdilowi);
+    r.add(u"Wariant1_Rosdilowi"_s, wariant1Rosdilowi);
     r.add(u"Wariant2_Rosdilowi"_s, wariant2Rosdilowi);
     r.add(u"Wariant3_Rosdilowi"_s, wariant3Rosdilowi);
     r.add(u"Wariant4_Rosdilowi"_s, wariant4Rosdilowi);
