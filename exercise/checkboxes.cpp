@@ -59,4 +59,16 @@ void checkBoxes(page::ControlRef frame, const CheckItem& it, int points)
     wire(frame.page(), std::move(item));
 }
 
+int headedCheckBoxes(page::ControlRef frame, const Heading& heading, CheckItem item, int gap, int points)
+{
+    taskLabel(frame, heading);
+    int top = heading.below();
+    for (Statement& s : item.statements) {
+        s.top = top;
+        top += s.height + gap;
+    }
+    checkBoxes(frame, item, points);
+    return top - gap + 240;
+}
+
 } // namespace exercise

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "exercise/look.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
 
@@ -54,5 +55,9 @@ struct CheckItem {
     BoxScoring scoring = BoxScoring::RightOnceWrongEvery;
 };
 void checkBoxes(page::ControlRef frame, const CheckItem& item, int points = 0);
+
+// A headed multiple-answer item: the heading, then its statements stacked under it `gap` apart,
+// each as high as its own height (their Tops are set here); returns the Top 240 below the last.
+int headedCheckBoxes(page::ControlRef frame, const Heading& heading, CheckItem item, int gap = 75, int points = 0);
 
 } // namespace exercise

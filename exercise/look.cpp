@@ -14,6 +14,11 @@ page::ControlRef taskLabel(page::ControlRef frame, const QString& name, int left
     return frame.label(name, left, top, width, height).caption(caption).fore(fore).font(f.name, f.points, f.style).transparent();
 }
 
+page::ControlRef taskLabel(page::ControlRef frame, const Heading& h)
+{
+    return taskLabel(frame, h.name, h.left, h.top, h.width, h.height, h.caption);
+}
+
 page::ControlRef answerBox(page::ControlRef frame, const QString& name, int left, int top, int width, int height)
 {
     const page::Font f = boldFont();

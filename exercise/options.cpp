@@ -117,4 +117,17 @@ int stackFrom(OptionItem& it, int top, int count, int gap)
     return top;
 }
 
+int optionTask(page::ControlRef frame, const OptionLayout& l, int top, const OptionTask& t)
+{
+    taskLabel(frame, t.label, l.headingLeft, top, l.headingWidth, t.headingHeight, t.heading);
+    OptionItem it{t.item, t.array.isEmpty() ? QStringLiteral("Option") + QString::number(t.item) : t.array, l.optionLeft, {},
+                  t.captions, t.key, l.labelLeft};
+    it.heights = t.heights;
+    it.indexes = t.indexes;
+    it.naming = l.naming;
+    const int below = stackFrom(it, top + t.headingHeight + 105, int(t.captions.size()));
+    optionSet(frame, it, l.choice);
+    return below - 105 + l.gap;
+}
+
 } // namespace exercise

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/look.h"
 #include "exercise/verdict.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
@@ -58,5 +59,27 @@ void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, in
 // Stacks the item's options down from top, each as high as its heights entry (or the item's
 // height) and gap below the one before; returns the Top a gap below the last.
 int stackFrom(OptionItem& item, int top, int count = 4, int gap = 105);
+
+// How a sheet lays its option items out: the headings' Left and width, the options' Left, the verdict
+// labels' Left, the sets' choice rule, the labels' naming and the room below each item.
+struct OptionLayout {
+    int headingLeft = 0, headingWidth = 0, optionLeft = 0, labelLeft = 0;
+    Choice choice = Choice::LockOut;
+    Naming naming = Naming::Short;
+    int gap = 345;
+};
+// One item in its sheet's layout: the heading label, then the options of Option<item> (or of the
+// given array) stacked under it (stackFrom), each as high as its heights entry.
+struct OptionTask {
+    int item = 0;
+    QString label, heading;
+    QStringList captions;
+    int key = 0;
+    std::vector<int> heights = {}, indexes = {};
+    int headingHeight = 255;
+    QString array = {};
+};
+// Returns the Top the layout's gap below the last option.
+int optionTask(page::ControlRef frame, const OptionLayout& layout, int top, const OptionTask& task);
 
 } // namespace exercise
