@@ -17,17 +17,12 @@ constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 6960;
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 constexpr std::uint32_t kDarkGreen = 0x00008000;
 
+const exercise::OptionLayout kSets{kLeft, 7815, kOptionLeft, kLabelLeft, exercise::Choice::Free, exercise::Naming::Long};
+
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, std::vector<int> indexes = {}, int headingHeight = 255)
 {
-    exercise::taskLabel(f, label, kLeft, top, 7815, headingHeight, heading);
-    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key,
-                            kLabelLeft};
-    it.naming = exercise::Naming::Long;
-    it.indexes = std::move(indexes);
-    const int below = exercise::stackFrom(it, top + headingHeight + 105);
-    exercise::optionSet(f, it, exercise::Choice::Free);
-    return below + 240;
+    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, {}, std::move(indexes), headingHeight});
 }
 
 int optionSets(ControlRef f)
@@ -70,17 +65,8 @@ int checkBoxItems(PageDesc& d, ControlRef f, int top)
                         exercise::kBlue);
     const auto item = [&f](int number, const QString& label, int top, const QString& heading, int firstBox,
                            std::vector<exercise::Statement> rows) {
-        exercise::taskLabel(f, label, kLeft, top, 9135, 255, heading);
-        exercise::CheckItem it{number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, {}};
-        int t = top + 360;
-        for (exercise::Statement& s : rows) {
-            s.top = t;
-            s.height = 285;
-            it.statements.push_back(s);
-            t += 360;
-        }
-        exercise::checkBoxes(f, it);
-        return t + 240;
+        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9135},
+                                          {number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, std::move(rows)}, 105);
     };
     top = item(8, u"Label10"_s, top + 360, u"8. Укажіть ряди, де всі дієслова доконаного виду:"_s, 1,
                {{u"Розхвилювалися, прослуховуємо, захищаю, принесли, віднесуть."_s, 0, false},

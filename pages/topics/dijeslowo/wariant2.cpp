@@ -15,15 +15,14 @@ constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 7440;
 constexpr std::uint32_t kDarkGreen = 0x00008000;
 
 // Items 1 to 8: the item's heading, then its options one under the other; returns the Top below.
+// The labels of item 1 are named p11, n12 ..., those of the others np21, pr23 ...
+const exercise::OptionLayout kFirst{kLeft, 7095, kOptionLeft, kLabelLeft};
+const exercise::OptionLayout kSets{kLeft, 7095, kOptionLeft, kLabelLeft, exercise::Choice::LockOut, exercise::Naming::Long};
+
 int optionItem(ControlRef f, int item, const QString& array, int top, const QString& label, const QString& heading,
                QStringList captions, int key, int headingHeight = 255)
 {
-    exercise::taskLabel(f, label, kLeft, top, 7095, headingHeight, heading);
-    exercise::OptionItem it{item, array, kOptionLeft, {}, std::move(captions), key, kLabelLeft};
-    it.naming = item == 1 ? exercise::Naming::Short : exercise::Naming::Long;
-    const int below = exercise::stackFrom(it, top + headingHeight + 105);
-    exercise::optionSet(f, it, exercise::Choice::LockOut);
-    return below + 240;
+    return exercise::optionTask(f, item == 1 ? kFirst : kSets, top, {item, label, heading, std::move(captions), key, {}, {}, headingHeight, array});
 }
 
 int optionSets(ControlRef f)
@@ -78,17 +77,8 @@ int checkBoxItems(ControlRef f, int top)
                         exercise::kBlue);
     const auto item = [&f](int number, const QString& label, int top, const QString& heading, int firstBox,
                            std::vector<exercise::Statement> rows) {
-        exercise::taskLabel(f, label, kLeft, top, 9135, 255, heading);
-        exercise::CheckItem it{number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, {}};
-        int t = top + 360;
-        for (exercise::Statement& s : rows) {
-            s.top = t;
-            s.height = 285;
-            it.statements.push_back(s);
-            t += 360;
-        }
-        exercise::checkBoxes(f, it);
-        return t + 240;
+        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9135},
+                                          {number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, std::move(rows)}, 105);
     };
     // In item 9 the box Check4 stands on the third line, above Check3.
     top = item(9, u"Label10"_s, top + 360, u"9. Укажіть ряди, де всі дієслова перехідні:"_s, 1,

@@ -15,16 +15,12 @@ namespace {
 
 constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 5400;
 
+const exercise::OptionLayout kSets{kLeft, 9615, kOptionLeft, kLabelLeft, exercise::Choice::LockOut, exercise::Naming::Long};
+
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, int headingHeight = 495)
 {
-    exercise::taskLabel(f, label, kLeft, top, 9615, headingHeight, heading);
-    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key,
-                            kLabelLeft};
-    it.naming = exercise::Naming::Long;
-    const int below = exercise::stackFrom(it, top + headingHeight + 105);
-    exercise::optionSet(f, it, exercise::Choice::LockOut);
-    return below + 240;
+    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, {}, {}, headingHeight});
 }
 
 int optionSets(ControlRef f)
@@ -68,29 +64,22 @@ int checkBoxItems(ControlRef f, int top)
     exercise::taskLabel(f, u"Label10"_s, kLeft, top, 6000, 255, u"Завдання з кількома правильними відповідями."_s,
                         exercise::kBlue);
     const auto item = [&f](int number, const QString& label, int top, const QString& heading, int firstBox,
-                           std::vector<std::pair<QString, bool>> rows) {
-        exercise::taskLabel(f, label, kLeft, top, 9615, 255, heading);
-        exercise::CheckItem it{number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, {}};
-        int t = top + 360;
-        for (const auto& [caption, right] : rows) {
-            it.statements.push_back({caption, t, right, 285});
-            t += 360;
-        }
-        exercise::checkBoxes(f, it);
-        return t + 240;
+                           std::vector<exercise::Statement> rows) {
+        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9615},
+                                          {number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, std::move(rows)}, 105);
     };
     top = item(7, u"Label8"_s, top + 360,
                u"7. Укажіть прислів'я, в яких у особових закінченнях дієслів не пишемо букву -и-:"_s, 1,
-               {{u"Що посі...ш, те й пожн...ш;"_s, true},
-                {u"Як дба...ш, так і ма...ш;"_s, true},
-                {u"Сонного не розбуд...ш, лінивого не навч...ш;"_s, false},
-                {u"Брехнею світ пройд...ш, та назад не верн...шся."_s, true}});
+               {{u"Що посі...ш, те й пожн...ш;"_s, 0, true},
+                {u"Як дба...ш, так і ма...ш;"_s, 0, true},
+                {u"Сонного не розбуд...ш, лінивого не навч...ш;"_s, 0, false},
+                {u"Брехнею світ пройд...ш, та назад не верн...шся."_s, 0, true}});
     return item(8, u"Label9"_s, top,
                 u"8. Укажіть рядки, в яких не допущено помилку при написанні дієслів умовного способу:"_s, 5,
-                {{u"Хоч би дощик пішов;"_s, true},
-                 {u"Хотіла б я піснею стати!"_s, true},
-                 {u"Без праці вся земля заросла б бур'янами;"_s, true},
-                 {u"Після дощу і дихалобся легше."_s, false}});
+                {{u"Хоч би дощик пішов;"_s, 0, true},
+                 {u"Хотіла б я піснею стати!"_s, 0, true},
+                 {u"Без праці вся земля заросла б бур'янами;"_s, 0, true},
+                 {u"Після дощу і дихалобся легше."_s, 0, false}});
 }
 
 // Item 9: a box over each gap of the text, which holds blanks there, not the letter.

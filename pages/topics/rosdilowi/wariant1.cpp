@@ -19,16 +19,12 @@ constexpr std::uint32_t kLightCyan = 0x00FFFF80, kCyan = 0x00FFFF00;
 
 QString box(int n) { return u"Text"_s + QString::number(n); }
 
+const exercise::OptionLayout kSets{kLeft, 8160, kOptionLeft, kLabelLeft, exercise::Choice::Free, exercise::Naming::Short, 225};
+
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, std::vector<int> heights = {}, int headingHeight = 255)
 {
-    exercise::taskLabel(f, label, kLeft, top, 8160, headingHeight, heading);
-    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key,
-                            kLabelLeft};
-    it.heights = std::move(heights);
-    const int below = exercise::stackFrom(it, top + headingHeight + 105);
-    exercise::optionSet(f, it, exercise::Choice::Free);
-    return below + 120;
+    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, std::move(heights), {}, headingHeight});
 }
 
 int optionSets(ControlRef f)
@@ -77,38 +73,30 @@ int checkBoxItems(ControlRef f, int top)
 {
     exercise::taskLabel(f, u"Label8"_s, kLeft, top, 6000, 255, u"Завдання з кількома правильними відповідями"_s,
                         exercise::kBlue);
+    // A statement longer than a line takes two.
     const auto item = [&f](int number, const QString& label, int top, int height, const QString& heading,
-                           int firstBox, std::vector<std::pair<QString, bool>> rows) {
-        exercise::taskLabel(f, label, kLeft, top, 9135, height, heading);
-        exercise::CheckItem it{number, firstBox, kOptionLeft, 7560 - kOptionLeft - 120, 7560, {}};
-        int t = top + height + 105;
-        for (const auto& [caption, right] : rows) {
-            // A statement longer than a line takes two.
-            const int tall = caption.size() > 80 ? 435 : 285;
-            it.statements.push_back({caption, t, right, tall});
-            t += tall + 45;
-        }
-        exercise::checkBoxes(f, it);
-        return t + 120;
+                           int firstBox, std::vector<exercise::Statement> rows) {
+        for (exercise::Statement& s : rows)
+            s.height = s.caption.size() > 80 ? 435 : 285;
+        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9135, height},
+                                          {number, firstBox, kOptionLeft, 7560 - kOptionLeft - 120, 7560, std::move(rows)}, 45) - 120;
     };
     top = item(7, u"Label9"_s, top + 300, 495,
                u"7. Укажіть речення, де правильно розставлені розділові знаки у реченнях з однорідним членами:"_s, 1,
-               {{u"Березу, вільху і ліщину, дубів могутність величаву і навіть тихий верболіз - люблю я ліс."_s, true},
-                {u"Ранок зачинався тихий та лагідний, все навкіл: і трави, і дерева, і кущі - наче завмерло."_s, true},
-                {u"Усе ніби поменшало і звузилось: і дорога, і городи, і стежка в березі, і круча над Россю."_s, true},
+               {{u"Березу, вільху і ліщину, дубів могутність величаву і навіть тихий верболіз - люблю я ліс."_s, 0, true},
+                {u"Ранок зачинався тихий та лагідний, все навкіл: і трави, і дерева, і кущі - наче завмерло."_s, 0, true},
+                {u"Усе ніби поменшало і звузилось: і дорога, і городи, і стежка в березі, і круча над Россю."_s, 0, true},
                 {u"Вся громадськість повинна взятися за охорону нашої чарівної природи, і птахів, і звірів, і садів, "
-                 u"і лісів. "_s,
-                 false},
+                 u"і лісів. "_s, 0, false},
                 {u"Все блищить новизною: будинки, посадки, вулиці, квіти, школи,  все  росте,  все хорошіє  з  "
-                 u"кожним днем."_s,
-                 false},
-                {u"Тягнуться до сонця: і квітки, і трави, віти кучеряві, гори  голубі."_s, false}});
+                 u"кожним днем."_s, 0, false},
+                {u"Тягнуться до сонця: і квітки, і трави, віти кучеряві, гори  голубі."_s, 0, false}});
     return item(8, u"Label10"_s, top, 255, u"8. У яких реченнях правильно вжито тире між підметом і присудком?"_s, 7,
-                {{u"Жити - означає любити."_s, true},
-                 {u"Мати - це вічне одкровення, вічна радість природи, сталь і ніжність поезії життя "_s, true},
-                 {u"Очі їхні - любов та благання, синій смуток ячить з-під повік."_s, true},
-                 {u"Дівчина була - як у гарячці."_s, false},
-                 {u"Поезія - це діло совісне, не грайся нею безпричинно."_s, true}});
+                {{u"Жити - означає любити."_s, 0, true},
+                 {u"Мати - це вічне одкровення, вічна радість природи, сталь і ніжність поезії життя "_s, 0, true},
+                 {u"Очі їхні - любов та благання, синій смуток ячить з-під повік."_s, 0, true},
+                 {u"Дівчина була - як у гарячці."_s, 0, false},
+                 {u"Поезія - це діло совісне, не грайся нею безпричинно."_s, 0, true}});
 }
 
 // Item 9's passage: its punctuation inside the sentences is left out; the questions ask about the

@@ -14,16 +14,12 @@ namespace {
 constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 8760;
 
 // Items 1 to 6, each its heading with its four options under it; returns the Top below.
+const exercise::OptionLayout kSets{kLeft, 9615, kOptionLeft, kLabelLeft};
+
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, std::vector<int> heights = {})
 {
-    exercise::taskLabel(f, label, kLeft, top, 9615, 255, heading);
-    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key,
-                            kLabelLeft};
-    it.heights = std::move(heights);
-    const int below = exercise::stackFrom(it, top + 360);
-    exercise::optionSet(f, it, exercise::Choice::LockOut);
-    return below + 240;
+    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, std::move(heights)});
 }
 
 int optionSets(ControlRef f)

@@ -20,11 +20,7 @@ const QStringList kForms = {u"сформував"_s, u"зіпсував"_s, u"з
 const QString kWords[] = {u"Label17"_s, u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Label21"_s,
                           u"Label22"_s, u"Label23"_s, u"Label24"_s, u"Label25"_s};
 
-QString verdict(const testing::Sheet& s)
-{
-    const bool right = s.shown(u"p101"_s), wrong = s.shown(u"n101"_s);
-    return right && wrong ? u"both"_s : right ? u"правильно"_s : wrong ? u"неправильно"_s : u"none"_s;
-}
+QString verdict(const testing::Sheet& s) { return s.verdict(u"p101"_s, u"n101"_s); }
 
 } // namespace
 

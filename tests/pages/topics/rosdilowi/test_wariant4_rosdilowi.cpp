@@ -19,11 +19,7 @@ const QStringList kKeys = {u"Того, можливо, не знайду я сл
                            u"Справді, у школяра теж чимало турбот та прикрощів."_s};
 
 // The verdict item 8 shows.
-QString verdict(const testing::Sheet& s)
-{
-    const bool right = s.shown(u"p8"_s), wrong = s.shown(u"n8"_s);
-    return right && wrong ? u"both"_s : right ? u"правильно"_s : wrong ? u"неправильно"_s : u"none"_s;
-}
+QString verdict(const testing::Sheet& s) { return s.verdict(u"p8"_s, u"n8"_s); }
 
 // A click at a point of the text label Label27, in pixels from its corner, reaching what lies there.
 void clickText(const testing::Sheet& s, QPoint at)
