@@ -42,11 +42,8 @@ std::vector<Gap> cutGaps(page::ControlRef text, const QString& marked, int minWi
     const QChar blank(0x00A0);
     const qreal blankWidth = m.horizontalAdvance(blank);
     QString caption;
-    struct Cut {
-        QString target;
-        int from, length;
-    };
-    std::vector<Cut> cuts;
+    QStringList targets;
+    std::vector<page::Run> runs;
     for (int i = 0; i < marked.size(); ++i) {
         const int close = marked[i] == u'[' ? int(marked.indexOf(u']', i)) : -1;
         if (close < 0) {
@@ -56,19 +53,21 @@ std::vector<Gap> cutGaps(page::ControlRef text, const QString& marked, int minWi
         const QString target = marked.mid(i + 1, close - i - 1);
         const qreal wide = std::max(m.horizontalAdvance(target), qreal(minWidth) / page::kTwipsPerPixel);
         const int n = std::max(1, int(std::ceil(wide / blankWidth)));
-        cuts.push_back({target, int(caption.size()), n});
+        targets << target;
+        runs.push_back({int(caption.size()), n});
         caption += QString(n, blank);
         i = close;
     }
     t.caption = caption;
+    const std::vector<QRectF> rects = page::runRects(caption, font, page::px(t.width), runs);
     std::vector<Gap> gaps;
-    for (const Cut& c : cuts) {
-        const QRectF r = page::runRect(caption, font, page::px(t.width), c.from, c.length);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const QRectF& r = rects[i];
         const int left = page::px(t.left) + int(std::lround(r.left()));
         const int right = page::px(t.left) + int(std::lround(r.right()));
         const int top = page::px(t.top) + int(std::lround(r.top()));
         const int p = page::kTwipsPerPixel;
-        gaps.push_back({c.target, {left * p, top * p, (right - left) * p, int(std::lround(r.height())) * p}});
+        gaps.push_back({targets[qsizetype(i)], {left * p, top * p, (right - left) * p, int(std::lround(r.height())) * p}});
     }
     return gaps;
 }
