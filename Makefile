@@ -22,8 +22,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/zorelynka-bench
+# The benchmark's build speaks only when it fails, so that the run prints its tables alone.
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zorelynka-bench >$(BUILD)/bench-build.log 2>&1 \
+		|| { cat $(BUILD)/bench-build.log; exit 1; }
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/zorelynka-bench
 
 clean:
 	rm -rf $(BUILD)

@@ -1,5 +1,6 @@
 #include "app/registry.h"
 #include "pages/crosswords/crosswords.h"
+#include "pages/reading/reading.h"
 #include "pages/shell/shell.h"
 #include "pages/topics/chastunu_mowu/chastunu_mowu.h"
 #include "pages/topics/dijeslowo/dijeslowo.h"
@@ -18,6 +19,7 @@ void registerAllPages(Registry& r)
 {
     pages::shell::registerPages(r);
     pages::crosswords::registerPages(r);
+    pages::reading::registerPages(r);
     pages::topics::chastunu_mowu::registerPages(r);
     pages::topics::rosdilowi::registerPages(r);
     pages::topics::dijeslowo::registerPages(r);

@@ -1,6 +1,21 @@
 #include "app/registry.h"
+#include <QGuiApplication>
 
 namespace app {
+
+namespace {
+
+// The headless platforms keep no stack of windows to raise one in, and say so at every try.
+bool platformRaises()
+{
+    static const bool raises = [] {
+        const QString p = QGuiApplication::platformName();
+        return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+    }();
+    return raises;
+}
+
+} // namespace
 
 Registry::Registry() = default;
 
@@ -33,7 +48,8 @@ page::PageWindow* Registry::show(const QString& name)
         shown_->conceal();
     shown_ = p;
     p->show();
-    p->raise();
+    if (platformRaises())
+        p->raise();
     p->activateWindow();
     return p;
 }

@@ -59,10 +59,10 @@ void checkBoxes(page::ControlRef frame, const CheckItem& it, int points)
     wire(frame.page(), std::move(item));
 }
 
-int headedCheckBoxes(page::ControlRef frame, const Heading& heading, CheckItem item, int gap, int points)
+int checkTask(page::ControlRef frame, const Task& task, CheckItem item, int gap, int points)
 {
-    taskLabel(frame, heading);
-    int top = heading.below();
+    taskLabel(frame, task, item.left);
+    int top = task.top + task.height + 105;
     for (Statement& s : item.statements) {
         s.top = top;
         top += s.height + gap;

@@ -56,8 +56,9 @@ struct CheckItem {
 };
 void checkBoxes(page::ControlRef frame, const CheckItem& item, int points = 0);
 
-// A headed multiple-answer item: the heading, then its statements stacked under it `gap` apart,
-// each as high as its own height (their Tops are set here); returns the Top 240 below the last.
-int headedCheckBoxes(page::ControlRef frame, const Heading& heading, CheckItem item, int gap = 75, int points = 0);
+// A multiple-answer item under its task label: the label, then the statements stacked from 105
+// below it `gap` apart, each as high as its own height (their Tops are set here); returns the Top
+// 240 below the last.
+int checkTask(page::ControlRef frame, const Task& task, CheckItem item, int gap = 75, int points = 0);
 
 } // namespace exercise

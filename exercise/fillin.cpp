@@ -56,6 +56,27 @@ std::vector<Answer> promptedAnswers(page::ControlRef frame, const std::vector<Pr
     return answers;
 }
 
+std::vector<Answer> promptColumns(page::ControlRef frame, const Columns& at, const std::vector<ShortPrompt>& prompts)
+{
+    std::vector<Prompt> rows;
+    for (std::size_t k = 0; k < prompts.size(); ++k) {
+        const int left = k % 2 == 0 ? at.left : at.secondLeft;
+        const int top = at.top + at.pitch * int(k / 2);
+        rows.push_back({prompts[k].prompt, left, top, QStringLiteral("Text%1").arg(at.firstBox + int(k)),
+                        left + at.labelWidth + 120, top - 15, at.boxWidth, prompts[k].key, 0, at.labelWidth,
+                        prompts[k].label});
+    }
+    return promptedAnswers(frame, rows);
+}
+
+std::vector<Answer> inOrder(const std::vector<Answer>& answers, const std::vector<int>& places)
+{
+    std::vector<Answer> out;
+    for (int k : places)
+        out.push_back(answers.at(std::size_t(k)));
+    return out;
+}
+
 page::ControlRef revealButton(page::ControlRef frame, const QString& name, int left, int top, int width,
                               const QString& caption)
 {

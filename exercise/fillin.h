@@ -54,6 +54,22 @@ struct Prompt {
 };
 std::vector<Answer> promptedAnswers(page::ControlRef frame, const std::vector<Prompt>& rows);
 
+// Short prompts in two columns read row by row, left then right, each label with its box beside
+// it, the boxes Text<firstBox> on in that order. Returns the answers in that order.
+struct ShortPrompt {
+    QString label, prompt, key;
+};
+struct Columns {
+    int left = 0, secondLeft = 0, top = 0;
+    int labelWidth = 1800, boxWidth = 0;
+    int firstBox = 1;
+    int pitch = 480;
+};
+std::vector<Answer> promptColumns(page::ControlRef frame, const Columns& at, const std::vector<ShortPrompt>& prompts);
+
+// The answers in the order a check takes them, given as their places in the list.
+std::vector<Answer> inOrder(const std::vector<Answer>& answers, const std::vector<int>& places);
+
 // The companions of a fill-in item, in the sheets' look.
 // A reveal button: light red, 375 high, hidden.
 page::ControlRef revealButton(page::ControlRef frame, const QString& name, int left, int top, int width,

@@ -14,9 +14,9 @@ page::ControlRef taskLabel(page::ControlRef frame, const QString& name, int left
     return frame.label(name, left, top, width, height).caption(caption).fore(fore).font(f.name, f.points, f.style).transparent();
 }
 
-page::ControlRef taskLabel(page::ControlRef frame, const Heading& h)
+page::ControlRef taskLabel(page::ControlRef frame, const Task& t, int itemLeft)
 {
-    return taskLabel(frame, h.name, h.left, h.top, h.width, h.height, h.caption);
+    return taskLabel(frame, t.label, t.left >= 0 ? t.left : itemLeft, t.top, t.width, t.height, t.caption);
 }
 
 page::ControlRef answerBox(page::ControlRef frame, const QString& name, int left, int top, int width, int height)

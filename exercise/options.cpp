@@ -94,11 +94,12 @@ void optionSet(page::ControlRef frame, const OptionItem& it, Choice choice, int 
     for (std::size_t i = 0; i < it.tops.size(); ++i) {
         const int index = i < it.indexes.size() ? it.indexes[i] : int(i);
         const int height = i < it.heights.size() ? it.heights[i] : it.height;
-        frame.option(it.array + u'(' + QString::number(index) + u')', it.left, it.tops[i], width, height)
+        const int left = i < it.lefts.size() ? it.lefts[i] : it.left;
+        frame.option(it.array + u'(' + QString::number(index) + u')', left, it.tops[i], width, height)
             .caption(it.captions.value(qsizetype(i)))
             .back(back);
         const bool right = index == it.key;
-        const QString name = verdictName(right, it.item, int(i) + 1, it.naming);
+        const QString name = verdictName(right, it.item, it.labelsByIndex ? index + 1 : int(i) + 1, it.naming);
         const int labelTop = i < it.labelTops.size() ? it.labelTops[i] : it.tops[i];
         const int labelLeft = i < it.labelLefts.size() ? it.labelLefts[i] : it.labelLeft;
         verdictLabel(frame, name, labelLeft, labelTop, right ? Verdict::Right : Verdict::Wrong);
@@ -117,17 +118,12 @@ int stackFrom(OptionItem& it, int top, int count, int gap)
     return top;
 }
 
-int optionTask(page::ControlRef frame, const OptionLayout& l, int top, const OptionTask& t)
+int optionTask(page::ControlRef frame, const Task& task, OptionItem item, Choice choice, int points, int gap)
 {
-    taskLabel(frame, t.label, l.headingLeft, top, l.headingWidth, t.headingHeight, t.heading);
-    OptionItem it{t.item, t.array.isEmpty() ? QStringLiteral("Option") + QString::number(t.item) : t.array, l.optionLeft, {},
-                  t.captions, t.key, l.labelLeft};
-    it.heights = t.heights;
-    it.indexes = t.indexes;
-    it.naming = l.naming;
-    const int below = stackFrom(it, top + t.headingHeight + 105, int(t.captions.size()));
-    optionSet(frame, it, l.choice);
-    return below - 105 + l.gap;
+    taskLabel(frame, task, item.left);
+    const int below = stackFrom(item, task.top + task.height + gap, int(item.captions.size()), gap);
+    optionSet(frame, item, choice, points);
+    return below;
 }
 
 } // namespace exercise

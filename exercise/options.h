@@ -37,7 +37,7 @@ void bind(page::PageWindow& page, const OptionSet& set);
 
 // One option set laid out in the sheets' way and bound: options stacked at their Tops on the
 // frame's colour, and one verdict label per option named by the item and the option's position
-// from the top ("p11", "n12" ...), of which only the key's says "правильно".
+// from the top ("p11", "n12" ...) or its Index + 1, of which only the key's says "правильно".
 struct OptionItem {
     int item = 0;
     QString array;
@@ -53,6 +53,9 @@ struct OptionItem {
     Naming naming = Naming::Short;     // of the verdict labels
     std::vector<int> heights = {};     // per option where a caption needs more than the height
     std::vector<int> indexes = {};     // the options' Index values, top to bottom; 0 upwards unless given
+    std::vector<int> lefts = {};       // per option, where options stand side by side rather than stacked
+    // Where the rows stand out of Index order: the verdict labels numbered by Index + 1, not by row.
+    bool labelsByIndex = false;
 };
 void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, int points = 0);
 
@@ -60,26 +63,9 @@ void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, in
 // height) and gap below the one before; returns the Top a gap below the last.
 int stackFrom(OptionItem& item, int top, int count = 4, int gap = 105);
 
-// How a sheet lays its option items out: the headings' Left and width, the options' Left, the verdict
-// labels' Left, the sets' choice rule, the labels' naming and the room below each item.
-struct OptionLayout {
-    int headingLeft = 0, headingWidth = 0, optionLeft = 0, labelLeft = 0;
-    Choice choice = Choice::LockOut;
-    Naming naming = Naming::Short;
-    int gap = 345;
-};
-// One item in its sheet's layout: the heading label, then the options of Option<item> (or of the
-// given array) stacked under it (stackFrom), each as high as its heights entry.
-struct OptionTask {
-    int item = 0;
-    QString label, heading;
-    QStringList captions;
-    int key = 0;
-    std::vector<int> heights = {}, indexes = {};
-    int headingHeight = 255;
-    QString array = {};
-};
-// Returns the Top the layout's gap below the last option.
-int optionTask(page::ControlRef frame, const OptionLayout& layout, int top, const OptionTask& task);
+// The option item under its task label (look.h): the label at the given Top (as wide and high as
+// given), the options stacked from a gap below it, laid out and bound; returns the Top a gap below
+// the last option.
+int optionTask(page::ControlRef frame, const Task& task, OptionItem item, Choice choice, int points = 0, int gap = 105);
 
 } // namespace exercise

@@ -100,6 +100,8 @@ struct Change {
     Score* score;
     std::shared_ptr<int> edits;  // the row's edit counter
     int quota;
+    std::shared_ptr<std::vector<QLineEdit*>> edited;  // the row's boxes edited so far, for the edit lock
+    int entries;
     bool scored = false;
 
     void operator()()
@@ -121,9 +123,12 @@ struct Change {
                     b->setEnabled(false);
             break;
         case PlusLock::EditLock:
-            for (QLineEdit* b : row)
-                if (b != box)
-                    b->setEnabled(false);
+            if (std::find(edited->begin(), edited->end(), box) == edited->end())
+                edited->push_back(box);
+            if (int(edited->size()) >= entries)
+                for (QLineEdit* b : row)
+                    if (std::find(edited->begin(), edited->end(), b) == edited->end())
+                        b->setEnabled(false);
             break;
         }
     }
@@ -148,7 +153,8 @@ void bind(page::PageWindow& page, const PlusGrid& grid)
     if (!instant && grid.lock == PlusLock::None)
         return;
     Score* score = instant && grid.points > 0 ? &Score::of(page) : nullptr;
-    for (const auto& boxes : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& boxes = rows[r];
         std::vector<QLineEdit*> row;
         int quota = 0;
         for (const Box& b : boxes) {
@@ -156,8 +162,11 @@ void bind(page::PageWindow& page, const PlusGrid& grid)
             quota += b.key ? 1 : 0;
         }
         auto edits = std::make_shared<int>(0);
+        auto edited = std::make_shared<std::vector<QLineEdit*>>();
+        const int entries = r < grid.entries.size() ? std::max(1, grid.entries[r]) : 1;
         for (const Box& b : boxes) {
-            auto change = std::make_shared<Change>(Change{b.box, b.key, row, rules, score, edits, quota});
+            auto change =
+                std::make_shared<Change>(Change{b.box, b.key, row, rules, score, edits, quota, edited, entries});
             QObject::connect(b.box, &QLineEdit::textChanged, b.box, [change] { (*change)(); });
         }
     }
@@ -196,6 +205,7 @@ PlusGrid plusGrid(page::ControlRef frame, const GridTable& t, int points)
     grid.check = t.check;
     grid.lock = t.lock;
     grid.button = t.button;
+    grid.entries = t.entries;
     const int rows = int(t.rowHeads.size()), cols = int(t.colHeads.size());
     const int head = t.headAcross > 0 ? t.headAcross : t.across;
     const auto colLeft = [&](int c) { return t.left + head + t.across * c; };  // column c from 0

@@ -55,7 +55,9 @@ enum class PlusLock {
     EditQuota,
     // Edit lock, one entry per row: the first change of any box of a row, whatever it leaves there
     // (a mark, another character, a blank, an emptied box), disables the row's other boxes for the
-    // rest of the run; the edited box stays enabled. Rows lock independently of one another.
+    // rest of the run; the edited box stays enabled. Rows lock independently of one another. A row
+    // given more entries stays open until that many different boxes of it have been edited; then
+    // the rest of it is disabled and the edited boxes stay enabled.
     EditLock,
 };
 
@@ -71,6 +73,8 @@ struct PlusGrid {
     // graded check, what each key cell marked at that moment adds.
     int points = 0;
     QString button;  // the check button of a marked-only or strict grid; none where the graded check judges it
+    // Per row, how many different boxes the edit lock lets be edited; 1 for a row not given.
+    std::vector<int> entries = {};
 };
 void bind(page::PageWindow& page, const PlusGrid& grid);
 
@@ -105,6 +109,7 @@ struct GridTable {
     PlusCheck check = PlusCheck::Instant;
     PlusLock lock = PlusLock::RowLockOut;
     QString button = {};
+    std::vector<int> entries = {};  // the edit lock's entries per row, as in PlusGrid
 };
 PlusGrid plusGrid(page::ControlRef frame, const GridTable& table, int points = 0);
 

@@ -5,6 +5,7 @@
 #include "page/fonts.h"
 #include "page/units.h"
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace exercise {
@@ -70,6 +71,44 @@ std::vector<Gap> cutGaps(page::ControlRef text, const QString& marked, int minWi
         gaps.push_back({targets[qsizetype(i)], {left * p, top * p, (right - left) * p, int(std::lround(r.height())) * p}});
     }
     return gaps;
+}
+
+namespace {
+
+int twips(qreal px) { return int(std::lround(px * page::kTwipsPerPixel)); }
+
+// The last line of a caption's text, its breaks given as "\r\n" or "\n".
+QString lastLine(const QString& text)
+{
+    QString line = text.mid(text.lastIndexOf(u'\n') + 1);
+    line.remove(u'\r');
+    return line;
+}
+
+} // namespace
+
+int captionTwips(page::ControlRef text, int chars)
+{
+    const page::ControlDesc& t = text.desc();
+    const QFontMetricsF metrics(page::qtFont(t.font.value_or(page::Font{})));
+    return twips(metrics.horizontalAdvance(lastLine(chars < 0 ? t.caption : t.caption.left(chars))));
+}
+
+page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
+                               const QString& caption, bool covers, int span)
+{
+    const page::ControlDesc t = text.desc();
+    const page::Font face = t.font.value_or(page::Font{});
+    const QFontMetricsF metrics(page::qtFont(face));
+    const int width = twips(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(t.caption.mid(at, span))));
+    // The lines of a caption lie a whole number of pixels apart, the face's height rounded up.
+    const int line = int(t.caption.left(at).count(u'\n'));
+    const qreal lineHeight = std::ceil(metrics.ascent() + metrics.descent());
+    auto w = wordLabel(frame, name, t.left + captionTwips(text, at), t.top + twips(line * lineHeight),
+                       width + 3 * page::kTwipsPerPixel, t.caption.contains(u'\n') ? twips(lineHeight) : t.height,
+                       caption, covers, t.fore.value_or(0x00000000));
+    w.font(face.name, face.points, face.style);
+    return w;
 }
 
 } // namespace exercise

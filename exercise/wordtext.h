@@ -43,4 +43,17 @@ struct Gap {
 };
 std::vector<Gap> cutGaps(page::ControlRef text, const QString& marked, int minWidth = 0);
 
+// How wide the first `chars` characters of a label's caption are drawn, in twips, in the label's
+// face, from the start of the line they end on; the whole caption unless given. What lies over a
+// text is placed by it.
+int captionTwips(page::ControlRef text, int chars = -1);
+
+// A word label laid over a text label, from the character `at` of the text's caption on, on the
+// line it stands on (a text of several lines has its breaks in its caption), in the text's face
+// and colour, as wide as its own caption and at least as the `span` characters of the text it must
+// hide: placed by the text's letters, so that it lies exactly over the words (or the run of blanks)
+// it stands for.
+page::ControlRef wordLabelOver(page::ControlRef frame, const QString& name, page::ControlRef text, int at,
+                               const QString& caption, bool covers, int span = 0);
+
 } // namespace exercise

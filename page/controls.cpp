@@ -1,12 +1,14 @@
 #include "page/controls.h"
 #include "page/pictures.h"
 #include "page/units.h"
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QPaintEvent>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include "page/fonts.h"
 #include <limits>
 
@@ -46,6 +48,15 @@ void drawBevel(QPainter& p, QRect r, bool sunken)
 }
 
 const QColor kGreyText(128, 128, 128);
+
+// A caption read aloud has changed; told only while assistive technology listens.
+void tellNameChanged(QWidget* w)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(w, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+}
 
 } // namespace
 
@@ -136,6 +147,7 @@ void Label::setText(const QString& t)
         return;
     text_ = t;
     update();
+    tellNameChanged(this);
 }
 
 void Label::setAlignment(Align a) { align_ = a; update(); }
@@ -256,6 +268,7 @@ void Frame::setText(const QString& t)
 {
     text_ = t;
     update();
+    tellNameChanged(this);
 }
 
 void Frame::setTopTwips(int t)
@@ -299,10 +312,39 @@ void Image::setPicture(const QString& asset, bool stretch)
     isText_ = Pictures::isText(asset);
     pixmap_ = QPixmap();
     text_.reset();
+    plain_.clear();
     update();
 }
 
 void Image::setBorder(bool b) { border_ = b; update(); }
+
+QString Image::plainText() const
+{
+    if (isText_ && plain_.isEmpty()) {
+        QTextDocument doc;
+        doc.setHtml(Pictures::textOf(asset_));
+        plain_ = doc.toPlainText();
+    }
+    return plain_;
+}
+
+// Text is laid out once, at the first paint, and drawn only where the page shows it.
+QTextDocument* Image::textDocument()
+{
+    if (!text_) {
+        text_ = std::make_unique<QTextDocument>();
+        text_->setDocumentMargin(0);
+        text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
+        text_->setHtml(Pictures::textOf(asset_));
+        text_->setTextWidth(innerSize(size(), border_).width());
+    }
+    return text_.get();
+}
+
+int Image::textHeight()
+{
+    return isText_ ? qCeil(textDocument()->size().height()) : 0;
+}
 
 void Image::paintEvent(QPaintEvent* e)
 {
@@ -312,16 +354,9 @@ void Image::paintEvent(QPaintEvent* e)
         p.save();
         p.setClipRect(inner);
         if (isText_) {
-            // Text is laid out once and drawn only where the page shows it.
-            if (!text_) {
-                text_ = std::make_unique<QTextDocument>();
-                text_->setDocumentMargin(0);
-                text_->setDefaultFont(qtFont(Font{QStringLiteral("Times New Roman"), 10.5, Regular}));
-                text_->setHtml(Pictures::textOf(asset_));
-                text_->setTextWidth(inner.width());
-            }
+            QTextDocument* text = textDocument();
             p.translate(inner.topLeft());
-            text_->drawContents(&p, QRectF(e->rect().translated(-inner.topLeft())).intersected(QRectF(QPointF(0, 0), inner.size())));
+            text->drawContents(&p, QRectF(e->rect().translated(-inner.topLeft())).intersected(QRectF(QPointF(0, 0), inner.size())));
         } else {
             if (pixmap_.isNull())
                 pixmap_ = Pictures::pixmap(asset_, Pictures::drawSize(asset_, inner.size(), stretch_));

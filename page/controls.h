@@ -3,6 +3,7 @@
 // their blanks, flat coloured buttons, frames with a caption in their top edge, pictures,
 // lines, check boxes and option buttons whose captions wrap in their width.
 #include <QCheckBox>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +57,9 @@ public:
     void setTransparent(bool t);
     bool isTransparent() const { return transparent_; }
     void setBorder(bool b);
+    // Whether a click on the label does anything; click() does what a click does.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
+    void click() { emit clicked(); }
 signals:
     void clicked();
 protected:
@@ -139,11 +143,18 @@ public:
     ~Image() override;
     void setPicture(const QString& asset, bool stretch);
     QString picture() const { return asset_; }
+    // A text picture draws typeset text; plainText() is that text.
+    bool isText() const { return isText_; }
+    QString plainText() const;
     bool isStretched() const { return stretch_; }
     bool hasBorder() const { return border_; }
     void setBorder(bool b);
+    // How far down a text picture's text reaches, in pixels, laid out in its width; 0 for a drawing.
+    int textHeight();
     // The box a picture is drawn in: the control less its border.
     static QSize innerSize(QSize box, bool border) { return border ? box - QSize(2, 2) : box; }
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Image::clicked)); }
+    void click() { emit clicked(); }
 signals:
     void clicked();
 protected:
@@ -151,6 +162,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 private:
+    QTextDocument* textDocument();
     QString asset_;
     bool stretch_ = false;
     bool border_ = false;
@@ -158,6 +170,7 @@ private:
     bool isText_ = false;
     QPixmap pixmap_;
     std::unique_ptr<QTextDocument> text_;
+    mutable QString plain_;  // the text picture's text, once asked for
 };
 
 // A line from one point to another; it takes no clicks.

@@ -29,6 +29,7 @@ ControlRef ControlRef::steps(int small, int large)
 }
 ControlRef ControlRef::width(int lineWidth) { desc().lineWidth = lineWidth; return *this; }
 ControlRef ControlRef::moves(const QString& frame) { desc().moves = frame; return *this; }
+ControlRef ControlRef::over() { desc().over = true; return *this; }
 ControlRef ControlRef::link(const QString& target)
 {
     page_->links.push_back({id(), target});

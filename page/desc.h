@@ -2,6 +2,7 @@
 // A page's design description: the window and its tree of controls, in twips and 0xBBGGRR,
 // with the links and mechanisms bound to them. One builder turns it into a window.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,6 +45,7 @@ struct ControlDesc {
     int max = 32767, smallChange = 1, largeChange = 1;
     int lineWidth = 1;
     QString moves;  // a scroll bar's content frame
+    bool over = false;  // a label, picture or line in front of the others of its container
 
     QString id() const { return index < 0 ? name : name + u'(' + QString::number(index) + u')'; }
 };
@@ -80,6 +82,7 @@ public:
     ControlRef steps(int small, int large);
     ControlRef width(int lineWidth);
     ControlRef moves(const QString& frame);
+    ControlRef over();
     ControlRef link(const QString& target);
 
     // Children of a frame.
@@ -114,6 +117,7 @@ struct PageDesc {
     std::optional<std::uint32_t> back;
     std::vector<ControlDesc> controls;
     std::vector<Link> links;
+    QStringList tabOrder;  // controls in their keyboard focus order, where a page gives one
     std::vector<std::function<void(PageWindow&)>> wiring;  // mechanisms bound to the built window
 
     PageDesc(QString n, QString c, int w, int h)

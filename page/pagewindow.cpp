@@ -1,16 +1,22 @@
 #include "page/pagewindow.h"
+#include "page/accessible.h"
 #include "page/controls.h"
 #include "page/fonts.h"
 #include "page/units.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace page {
 
 namespace {
 
 bool backLayer(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::Line; }
+
+// Layers of a container, back to front: labels, pictures and lines; those of them laid over
+// the rest; buttons, boxes, frames and scroll bars.
+int layer(const ControlDesc& c) { return !backLayer(c.kind) ? 2 : c.over ? 1 : 0; }
 
 void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr)
 {
@@ -121,10 +127,10 @@ QWidget* makeControl(const ControlDesc& c, QWidget* parent)
 // Builds the children of one container, back layer first, each layer in design order.
 void PageWindow::build(const PageDesc& d, int parent, QWidget* into)
 {
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             const ControlDesc& c = d.controls[i];
-            if (c.parent != parent || backLayer(c.kind) != (pass == 0))
+            if (c.parent != parent || layer(c) != pass)
                 continue;
             QWidget* w = makeControl(c, into);
             controls_.insert(w->objectName(), w);
@@ -136,6 +142,7 @@ void PageWindow::build(const PageDesc& d, int parent, QWidget* into)
 
 PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullptr), navigator_(navigator)
 {
+    installAccessibility();
     setObjectName(d.name);
     setWindowTitle(d.caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -168,12 +175,22 @@ PageWindow::PageWindow(const PageDesc& d, Navigator* navigator) : QWidget(nullpt
             continue;
         auto* bar = control<ScrollBar>(c.id());
         auto* frame = control<Frame>(c.moves);
-        if (bar && frame)
+        if (bar && frame) {
             connect(bar, &QScrollBar::valueChanged, frame, [frame](int v) { frame->setTopTwips(-v); });
+            scrolls_.emplace_back(bar, frame);
+        }
     }
     for (const Link& l : d.links) {
-        if (QWidget* w = control(l.control))
+        if (QWidget* w = control(l.control)) {
             onClick(w, [this, target = l.target] { follow(target); });
+            links_.insert(w);
+        }
+    }
+    for (qsizetype i = 1; i < d.tabOrder.size(); ++i) {
+        QWidget* a = control(d.tabOrder[i - 1]);
+        QWidget* b = control(d.tabOrder[i]);
+        if (a && b)
+            setTabOrder(a, b);
     }
     for (const auto& wire : d.wiring)
         wire(*this);
@@ -191,6 +208,65 @@ void PageWindow::conceal()
     hide();
     destroy(true, false);
     move(at);
+}
+
+bool PageWindow::focusNextPrevChild(bool next)
+{
+    if (!QWidget::focusNextPrevChild(next))
+        return false;
+    if (QWidget* f = focusWidget())
+        bringIntoView(f);
+    return true;
+}
+
+namespace {
+
+// The part of a moving frame's container where the frame is on view: the container less the
+// strips that lie in front of the frame across the control's columns (a top strip, a button bar).
+// Scroll bars stand beside the frame and cover none of its rows.
+QRect viewOf(const QWidget* frame, int left, int right)
+{
+    const QWidget* parent = frame->parentWidget();
+    QRect view = parent->rect();
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(frame) + 1; i < siblings.size(); ++i) {
+        const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+        if (!s || !s->isVisible() || qobject_cast<const QScrollBar*>(s))
+            continue;
+        const QRect g = s->geometry();
+        if (g.right() < left || g.left() > right || !g.intersects(view))
+            continue;
+        if (g.center().y() < view.center().y())
+            view.setTop(std::max(view.top(), g.bottom() + 1));
+        else
+            view.setBottom(std::min(view.bottom(), g.top() - 1));
+    }
+    return view;
+}
+
+} // namespace
+
+// Moves the working scroll bar of the frame that holds the control just far enough to show it
+// whole (its top, when it is taller than the view), so that the frame stays at minus the bar's
+// value. A frame that no longer follows its bar is left where it is.
+void PageWindow::bringIntoView(QWidget* control)
+{
+    for (const auto& [bar, frame] : scrolls_) {
+        if (!frame->isAncestorOf(control) || !bar->isVisible() || !bar->isEnabled())
+            continue;
+        if (bar->value() != 0 && frame->topTwips() != -bar->value())
+            return;
+        const QRect at(control->mapTo(frame->parentWidget(), QPoint(0, 0)), control->size());
+        const QRect view = viewOf(frame, at.left(), at.right());
+        int shift = 0;
+        if (at.top() < view.top())
+            shift = view.top() - at.top();
+        else if (at.bottom() > view.bottom())
+            shift = std::max(view.bottom() - at.bottom(), view.top() - at.top());
+        if (shift != 0)
+            bar->setValue(std::clamp(-(frame->y() + shift) * kTwipsPerPixel, bar->minimum(), bar->maximum()));
+        return;
+    }
 }
 
 void PageWindow::closeEvent(QCloseEvent* e)

@@ -1,11 +1,16 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QWidget>
+#include <utility>
+#include <vector>
 #include "page/desc.h"
 
 namespace page {
 
 class PageWindow;
+class ScrollBar;
+class Frame;
 
 // What a page needs of the textbook around it: following a link, and the end of the run.
 class Navigator {
@@ -38,14 +43,22 @@ public:
     // all its state stay, and its next show makes a new surface where the window was.
     void conceal();
 
+    // Whether a click on the control follows a navigation link.
+    bool isLink(const QWidget* control) const { return links_.contains(control); }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Tab and Backtab: the control the focus moves to is brought into view.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build(const PageDesc& d, int parent, QWidget* into);
+    void bringIntoView(QWidget* control);
 
     Navigator* navigator_;
     QHash<QString, QWidget*> controls_;
+    QSet<const QWidget*> links_;
+    std::vector<std::pair<ScrollBar*, Frame*>> scrolls_;  // each bar with the frame it moves
 };
 
 } // namespace page

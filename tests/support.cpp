@@ -3,6 +3,8 @@
 #include "page/units.h"
 #include <QScrollBar>
 #include <QApplication>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace testing {
 
@@ -139,6 +141,25 @@ std::uint32_t backOf(page::PageWindow* p, const QString& id)
 {
     QWidget* w = find(p, id);
     return w ? page::backOf(w) : 0xFFFFFFFFu;
+}
+
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    QString shown = text;
+    while (shown.endsWith(u'\n') || shown.endsWith(u' '))
+        shown.chop(1);
+    QTextLayout layout(shown.replace(u'\n', QChar::LineSeparator), font);
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    qreal h = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        h += line.height();
+    }
+    layout.endLayout();
+    return qCeil(h);
 }
 
 } // namespace testing

@@ -36,6 +36,10 @@ void type(QWidget* w, const QString& text);
 // Presses Backspace n times.
 void backspace(QWidget* w, int n = 1);
 
+// The height, in pixels, that a caption takes wrapped in the width the way labels wrap it; line
+// breaks and blanks at its end open no line that shows.
+int wrappedHeight(const QString& text, const QFont& font, int width);
+
 // The control's background as 0xBBGGRR.
 std::uint32_t backOf(page::PageWindow* p, const QString& id);
 

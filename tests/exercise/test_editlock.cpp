@@ -10,8 +10,8 @@ using testing::run;
 namespace {
 
 // Rows Text1 Text2 Text3 (key Text3), Text4 Text5 Text6 (key Text5) and Text7 Text8 (no key cell),
-// edit-locked, judged by the strict check of Command1.
-page::PageDesc fixture()
+// edit-locked, each row taking its entries, judged by the strict check of Command1.
+page::PageDesc fixture(std::vector<int> entries = {})
 {
     page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 6000, 3000);
     auto f = d.frame(u"Frame1"_s, 0, 0, 6000, 3000).back(exercise::kSheetBack);
@@ -25,7 +25,8 @@ page::PageDesc fixture()
                                          exercise::PlusCheck::Strict,
                                          exercise::PlusLock::EditLock,
                                          0,
-                                         u"Command1"_s});
+                                         u"Command1"_s,
+                                         std::move(entries)});
     return d;
 }
 
@@ -56,6 +57,30 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, after);
         auto p = testing::showPage(fixture());
+        run(p.get(), steps);
+        QCOMPARE(picture(p.get(), kRows), after);
+    }
+
+    // The middle row takes two entries: it stays open until two different boxes of it have been
+    // edited, whatever the edits leave; the other rows keep one.
+    void twoEntries_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("one edit: still open") << u"4:+"_s << u"WWW WWW WW"_s;
+        QTest::newRow("one box edited again and again") << u"4:x<+<"_s << u"WWW WWW WW"_s;
+        QTest::newRow("two boxes: the third locked") << u"4:+ 5:+"_s << u"WWW WWw WW"_s;
+        QTest::newRow("edits that leave the boxes empty") << u"6:x< 4:x<"_s << u"WWW WwW WW"_s;
+        QTest::newRow("a mark and an emptied box") << u"5:+ 6:x<"_s << u"WWW wWW WW"_s;
+        QTest::newRow("the edited boxes stay open") << u"4:+ 6:+ 4:<x 6:<"_s << u"WWW WwW WW"_s;
+        QTest::newRow("a pasted blank counts") << u"6=_ 5:+"_s << u"WWW wWW WW"_s;
+        QTest::newRow("the other rows keep one entry") << u"1:x 4:x 8:+"_s << u"Www WWW wW"_s;
+    }
+    void twoEntries()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, after);
+        auto p = testing::showPage(fixture({1, 2}));
         run(p.get(), steps);
         QCOMPARE(picture(p.get(), kRows), after);
     }

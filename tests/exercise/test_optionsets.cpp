@@ -110,6 +110,37 @@ private slots:
         QCOMPARE(shown(p.get(), 2), QList<int>{1});
     }
 
+    // Rows out of Index order (0, 1, 3, 2 from the top, the key Index 3 on the third row): the
+    // verdict labels are numbered by row unless the item numbers them by Index; a click shows the
+    // label that belongs to the clicked option either way.
+    void labelsOfRowsOutOfOrder_data()
+    {
+        QTest::addColumn<bool>("byIndex");
+        QTest::addColumn<QStringList>("labels");  // of the rows, top to bottom
+        QTest::newRow("by row") << false << QStringList{u"n51"_s, u"n52"_s, u"p53"_s, u"n54"_s};
+        QTest::newRow("by Index") << true << QStringList{u"n51"_s, u"n52"_s, u"p54"_s, u"n53"_s};
+    }
+    void labelsOfRowsOutOfOrder()
+    {
+        QFETCH(bool, byIndex);
+        QFETCH(QStringList, labels);
+        page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
+        auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
+        exercise::OptionItem it{5, u"Option5"_s, 480, {120, 480, 840, 1200},
+                                {u"перший"_s, u"другий"_s, u"четвертий"_s, u"третій"_s}, 3, 6120};
+        it.indexes = {0, 1, 3, 2};
+        it.labelsByIndex = byIndex;
+        exercise::optionSet(f, it, Choice::Free);
+        auto p = testing::showPage(d);
+        const int rowOf[] = {0, 1, 3, 2};  // by Index
+        for (int index : {3, 2, 0}) {
+            testing::click(option(p.get(), 5, index));
+            for (int row = 0; row < 4; ++row)
+                QCOMPARE(testing::find(p.get(), labels[row])->isVisible(), row == rowOf[index]);
+        }
+        QVERIFY(exercise::saysRight(testing::find(p.get(), labels[2])));
+    }
+
     // Clicks "set:index", one after another, on lock-out sets worth 1 point each; the key of set s
     // is Index s - 1.
     void repeatClickPenalty_data()

@@ -35,7 +35,10 @@ PageDesc testuChastka()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_chastka"_s, testuChastka);
+    r.add(u"Wariant1_chastka"_s, wariant1Chastka);
+    r.add(u"Wariant2_chastka"_s, wariant2Chastka);
     r.add(u"Wariant3_chastka"_s, wariant3Chastka);
+    r.add(u"Wariant4_chastka"_s, wariant4Chastka);
 }
 
 } // namespace pages::topics::chastka

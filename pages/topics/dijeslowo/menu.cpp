@@ -36,6 +36,7 @@ PageDesc testuDijeslowo()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_dijeslowo"_s, testuDijeslowo);
     r.add(u"Wariant1_Dijeslowo"_s, wariant1Dijeslowo);
     r.add(u"Wariant2_dijeslowo"_s, wariant2Dijeslowo);

@@ -17,12 +17,13 @@ constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 6960;
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 constexpr std::uint32_t kDarkGreen = 0x00008000;
 
-const exercise::OptionLayout kSets{kLeft, 7815, kOptionLeft, kLabelLeft, exercise::Choice::Free, exercise::Naming::Long};
-
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, std::vector<int> indexes = {}, int headingHeight = 255)
 {
-    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, {}, std::move(indexes), headingHeight});
+    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key, kLabelLeft};
+    it.naming = exercise::Naming::Long;
+    it.indexes = std::move(indexes);
+    return exercise::optionTask(f, {label, top, 7815, headingHeight, heading, kLeft}, it, exercise::Choice::Free) + 240;
 }
 
 int optionSets(ControlRef f)
@@ -65,7 +66,7 @@ int checkBoxItems(PageDesc& d, ControlRef f, int top)
                         exercise::kBlue);
     const auto item = [&f](int number, const QString& label, int top, const QString& heading, int firstBox,
                            std::vector<exercise::Statement> rows) {
-        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9135},
+        return exercise::checkTask(f, {label, top, 9135, 255, heading, kLeft},
                                           {number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, std::move(rows)}, 105);
     };
     top = item(8, u"Label10"_s, top + 360, u"8. Укажіть ряди, де всі дієслова доконаного виду:"_s, 1,

@@ -16,13 +16,12 @@ constexpr std::uint32_t kDarkGreen = 0x00008000;
 
 // Items 1 to 8: the item's heading, then its options one under the other; returns the Top below.
 // The labels of item 1 are named p11, n12 ..., those of the others np21, pr23 ...
-const exercise::OptionLayout kFirst{kLeft, 7095, kOptionLeft, kLabelLeft};
-const exercise::OptionLayout kSets{kLeft, 7095, kOptionLeft, kLabelLeft, exercise::Choice::LockOut, exercise::Naming::Long};
-
 int optionItem(ControlRef f, int item, const QString& array, int top, const QString& label, const QString& heading,
                QStringList captions, int key, int headingHeight = 255)
 {
-    return exercise::optionTask(f, item == 1 ? kFirst : kSets, top, {item, label, heading, std::move(captions), key, {}, {}, headingHeight, array});
+    exercise::OptionItem it{item, array, kOptionLeft, {}, std::move(captions), key, kLabelLeft};
+    it.naming = item == 1 ? exercise::Naming::Short : exercise::Naming::Long;
+    return exercise::optionTask(f, {label, top, 7095, headingHeight, heading, kLeft}, it, exercise::Choice::LockOut) + 240;
 }
 
 int optionSets(ControlRef f)
@@ -77,7 +76,7 @@ int checkBoxItems(ControlRef f, int top)
                         exercise::kBlue);
     const auto item = [&f](int number, const QString& label, int top, const QString& heading, int firstBox,
                            std::vector<exercise::Statement> rows) {
-        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9135},
+        return exercise::checkTask(f, {label, top, 9135, 255, heading, kLeft},
                                           {number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, std::move(rows)}, 105);
     };
     // In item 9 the box Check4 stands on the third line, above Check3.

@@ -15,12 +15,12 @@ namespace {
 
 constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 5400;
 
-const exercise::OptionLayout kSets{kLeft, 9615, kOptionLeft, kLabelLeft, exercise::Choice::LockOut, exercise::Naming::Long};
-
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, int headingHeight = 495)
 {
-    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, {}, {}, headingHeight});
+    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key, kLabelLeft};
+    it.naming = exercise::Naming::Long;
+    return exercise::optionTask(f, {label, top, 9615, headingHeight, heading, kLeft}, it, exercise::Choice::LockOut) + 240;
 }
 
 int optionSets(ControlRef f)
@@ -65,7 +65,7 @@ int checkBoxItems(ControlRef f, int top)
                         exercise::kBlue);
     const auto item = [&f](int number, const QString& label, int top, const QString& heading, int firstBox,
                            std::vector<exercise::Statement> rows) {
-        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9615},
+        return exercise::checkTask(f, {label, top, 9615, 255, heading, kLeft},
                                           {number, firstBox, kOptionLeft, kLabelLeft - kOptionLeft - 120, kLabelLeft, std::move(rows)}, 105);
     };
     top = item(7, u"Label8"_s, top + 360,

@@ -32,6 +32,9 @@ PageDesc testuPrujmennuk()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_prujmennuk"_s, testuPrujmennuk);
+    r.add(u"Wariant1_prujmennuk"_s, wariant1Prujmennuk);
+    r.add(u"Wariant2_prujmennuk"_s, wariant2Prujmennuk);
+    r.add(u"Wariant3_prujmennuk"_s, wariant3Prujmennuk);
     r.add(u"Wariant4_prujmennuk"_s, wariant4Prujmennuk);
 }
 

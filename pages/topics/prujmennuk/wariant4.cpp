@@ -35,38 +35,6 @@ void optionItem(ControlRef f, int item, int top, std::vector<int> indexes, const
     optionSet(f, it, Choice::LockOut, 1);
 }
 
-// The matching item of a grid: row statements at the left, lettered texts behind a blue rule at the
-// right, the red hint, then the 4 x 4 grid of plus boxes.
-struct Matching {
-    int top;
-    int split;  // where the rule parts the statements from the texts
-    QStringList statements, texts;
-    std::vector<int> heights;  // per row
-    int firstBox;
-    std::vector<std::vector<int>> keys;
-};
-
-int matching(ControlRef f, const Matching& m)
-{
-    int top = m.top;
-    for (int r = 0; r < 4; ++r) {
-        taskLabel(f, QString(), kOptionLeft, top, m.split - kOptionLeft - 240, m.heights[std::size_t(r)], m.statements[r]);
-        taskLabel(f, QString(), m.split + 240, top, 10200 - m.split - 240, m.heights[std::size_t(r)], m.texts[r]);
-        top += m.heights[std::size_t(r)] + 105;
-    }
-    f.line(QString(), m.split, m.top, m.split, top).width(2).fore(kBlue);
-    taskLabel(f, QString(), kOptionLeft, top + 120, 5055, 255, u"Правильну відповідь позначте знаком +"_s, kRed);
-    GridTable grid{kOptionLeft, top + 480};
-    grid.rowHeads = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-    grid.colHeads = {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s};
-    grid.keys = m.keys;
-    grid.firstBox = m.firstBox;
-    grid.check = PlusCheck::InstantNoRepaint;
-    grid.lock = PlusLock::EditLock;
-    plusGrid(f, grid, 2);
-    return top + 480 + 5 * 480;
-}
-
 } // namespace
 
 PageDesc wariant4Prujmennuk()
@@ -118,7 +86,7 @@ PageDesc wariant4Prujmennuk()
                            {u"1.   у родовому;"_s, u"2.   у знахідному;"_s, u"3.   в орудному;"_s, u"4.   у місцевому."_s},
                            {u"А.   Дорога гадюкою  звилася вздовж потоку."_s, u"Б.   Хлюпочуться качаточка поміж осокою."_s,
                             u"В.   Повільно побрів він через усе село."_s, u"Г.   На обрії показалась хмара."_s},
-                           {255, 255, 255, 255}, 1, {{1}, {3}, {2}, {4}}});
+                           {255, 255, 255, 255}, 1, {{1}, {3}, {2}, {4}}, 2});
     taskLabel(f, u"Label26"_s, 240, top + 360, 9975, 495,
               u"8. З'ясуйте, які прийменники (похідні чи непохідні) вжито у словосполученні."_s);
     top = matching(f, {top + 960, 6720,
@@ -126,7 +94,7 @@ PageDesc wariant4Prujmennuk()
                         u"3.   прийменники похідні  від прислівника;"_s,
                         u"4.   прийменник похідний, утворений словосполученням двох непохідних прийменників."_s},
                        {u"А.   коло річки;"_s, u"Б.   близько водосховища;"_s, u"В.   для нас, у місті;"_s, u"Г.   з-під землі."_s},
-                       {255, 255, 255, 495}, 17, {{3}, {1}, {2}, {4}}});
+                       {255, 255, 255, 495}, 17, {{3}, {1}, {2}, {4}}, 2});
 
     // Item 9: spellings after a worked example, judged by the graded check.
     top += 360;

@@ -39,6 +39,9 @@ PageDesc testu()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_prusliwnuk"_s, testu);
+    r.add(u"Wariant1_prusliwnuk"_s, wariant1);
+    r.add(u"Wariant2_prusliwnuk"_s, wariant2);
+    r.add(u"Wariant3_prusliwnuk"_s, wariant3);
     r.add(u"Wariant4_prusliwnuk"_s, wariant4);
 }
 

@@ -40,6 +40,7 @@ PageDesc testuRosdilowi()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_Rosdilowi"_s, testuRosdilowi);
     r.add(u"Wariant1_Rosdilowi"_s, wariant1Rosdilowi);
     r.add(u"Wariant2_Rosdilowi"_s, wariant2Rosdilowi);

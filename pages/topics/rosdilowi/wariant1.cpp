@@ -19,12 +19,12 @@ constexpr std::uint32_t kLightCyan = 0x00FFFF80, kCyan = 0x00FFFF00;
 
 QString box(int n) { return u"Text"_s + QString::number(n); }
 
-const exercise::OptionLayout kSets{kLeft, 8160, kOptionLeft, kLabelLeft, exercise::Choice::Free, exercise::Naming::Short, 225};
-
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, std::vector<int> heights = {}, int headingHeight = 255)
 {
-    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, std::move(heights), {}, headingHeight});
+    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key, kLabelLeft};
+    it.heights = std::move(heights);
+    return exercise::optionTask(f, {label, top, 8160, headingHeight, heading, kLeft}, it, exercise::Choice::Free) + 120;
 }
 
 int optionSets(ControlRef f)
@@ -78,7 +78,7 @@ int checkBoxItems(ControlRef f, int top)
                            int firstBox, std::vector<exercise::Statement> rows) {
         for (exercise::Statement& s : rows)
             s.height = s.caption.size() > 80 ? 435 : 285;
-        return exercise::headedCheckBoxes(f, {label, heading, kLeft, top, 9135, height},
+        return exercise::checkTask(f, {label, top, 9135, height, heading, kLeft},
                                           {number, firstBox, kOptionLeft, 7560 - kOptionLeft - 120, 7560, std::move(rows)}, 45) - 120;
     };
     top = item(7, u"Label9"_s, top + 300, 495,

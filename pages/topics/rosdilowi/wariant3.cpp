@@ -14,12 +14,12 @@ namespace {
 constexpr int kLeft = 480, kOptionLeft = 720, kLabelLeft = 8760;
 
 // Items 1 to 6, each its heading with its four options under it; returns the Top below.
-const exercise::OptionLayout kSets{kLeft, 9615, kOptionLeft, kLabelLeft};
-
 int optionItem(ControlRef f, int item, int top, const QString& label, const QString& heading, QStringList captions,
                int key, std::vector<int> heights = {})
 {
-    return exercise::optionTask(f, kSets, top, {item, label, heading, std::move(captions), key, std::move(heights)});
+    exercise::OptionItem it{item, u"Option"_s + QString::number(item), kOptionLeft, {}, std::move(captions), key, kLabelLeft};
+    it.heights = std::move(heights);
+    return exercise::optionTask(f, {label, top, 9615, 255, heading, kLeft}, it, exercise::Choice::LockOut) + 240;
 }
 
 int optionSets(ControlRef f)

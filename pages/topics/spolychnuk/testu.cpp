@@ -35,6 +35,9 @@ void registerPages(app::Registry& r)
 {
     r.add(u"Testu_spolychnuk"_s, testuSpolychnuk);
     r.add(u"Wariant1_spolychnuk"_s, wariant1Spolychnuk);
+    r.add(u"Wariant2_spolychnuk"_s, wariant2Spolychnuk);
+    r.add(u"Wariant3_spolychnuk"_s, wariant3Spolychnuk);
+    r.add(u"Wariant4_spolychnuk"_s, wariant4Spolychnuk);
 }
 
 } // namespace pages::topics::spolychnuk

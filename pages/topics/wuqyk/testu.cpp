@@ -29,6 +29,7 @@ PageDesc testuWuqyk()
 void registerPages(app::Registry& r)
 {
     r.add(u"Testu_Wuqyk"_s, testuWuqyk);
+    r.add(u"Wariant1_Wuqyk"_s, wariant1Wuqyk);
     r.add(u"Wariant2_Wuqyk"_s, wariant2Wuqyk);
 }
 

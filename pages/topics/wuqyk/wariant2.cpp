@@ -55,7 +55,7 @@ PageDesc wariant2Wuqyk()
                     u"Ой, як я довго спала."_s});
     top = item(2, u"Label3"_s, top + 240, 255, u"2. Укажіть речення, у якому вигук виступає членом речення:"_s, 2,
                {u"Тс-с-с! Тихо будьте..;"_s, u"Ой, яка ж хороша!;"_s, u"Той вухо прихилив, а кум шу-шу-шу..;"_s,
-                u"Ой гиля-гиля, гусоньки, на став!"_s});
+                u"Ой, гусоньки, пливіть на став!"_s});
     top = item(3, u"Label4"_s, top + 240, 495,
                u"3. Укажіть речення, у якому вигук не відокремлюють комою (розділові знаки пропущено):"_s, 3,
                {u"Гей хлопче іди-но сюди;"_s, u"Гей  лети мій коню степом і ярами;"_s, u"Ой  а це що таке;"_s,
@@ -78,7 +78,7 @@ PageDesc wariant2Wuqyk()
     // Task 7: statements to tick, three points each.
     top += 240;
     taskLabel(f, u"Label8"_s, kLeft, top, 9375, 255, u"Завдання з кількома правильними відповідями"_s, kBlue);
-    taskLabel(f, u"Label9"_s, kLeft, top + 360, 9375, 255, u"7. В яких реченнях \"ой\" не є вигуком?"_s);
+    taskLabel(f, u"Label9"_s, kLeft, top + 360, 9375, 255, u"7. В яких реченнях \"ой\" або \"ох\" не є вигуком?"_s);
     top += 720;
     checkBoxes(f, {7, 1, kLeft, 6360, kLabelLeft,
                    {{u"Це \"ой\" боляче ранило."_s, top, true},
@@ -95,7 +95,7 @@ PageDesc wariant2Wuqyk()
     const QStringList groups = {u"1.   емоційні; "_s, u"2.   спонукальні;"_s, u"3.   формули мовного етикету;"_s,
                                 u"4.   звуконаслідувальні слова. "_s};
     const QStringList examples = {u"А.   ха-ха-ха, няв-няв, кря-кря;"_s, u"Б.    пробач, щасливо;"_s,
-                                  u"В.    ох, ах, ого, агов;"_s, u"Г.   марш, гайда, тс-с-с."_s};
+                                  u"В.    ох, ах, ого, ух;"_s, u"Г.   марш, гайда, тс-с-с."_s};
     const QStringList groupNames = {u"Label10"_s, u"Label13"_s, u"Label14"_s, u"Label15"_s};
     for (int r = 0; r < 4; ++r) {
         taskLabel(f, groupNames[r], kLeft, top + 360 * r, 3855, 255, groups[r]);

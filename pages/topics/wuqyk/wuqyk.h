@@ -9,6 +9,7 @@ namespace pages::topics::wuqyk {
 void registerPages(app::Registry& r);
 
 page::PageDesc testuWuqyk();
+page::PageDesc wariant1Wuqyk();
 page::PageDesc wariant2Wuqyk();
 
 } // namespace pages::topics::wuqyk

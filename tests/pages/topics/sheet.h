@@ -75,11 +75,12 @@ public:
     std::uint32_t colour(const QString& box) const { return backOf(page_, box); }
     std::uint32_t colour(int n) const { return page::backOf(box(n)); }
     bool shown(const QString& id) const { return (*this)[id]->isVisible(); }
-    // What an item with one pair of verdict labels shows: "правильно", "неправильно", "none" or "both".
+    // Which of a verdict pair is shown: "p" the right label, "n" the wrong one, "pn" both, "-" neither.
     QString verdict(const QString& right, const QString& wrong) const
     {
-        const bool r = shown(right), w = shown(wrong);
-        return r && w ? QStringLiteral("both") : r ? QStringLiteral("правильно") : w ? QStringLiteral("неправильно") : QStringLiteral("none");
+        const QString out = QString(shown(right) ? QStringLiteral("p") : QString()) +
+                            (shown(wrong) ? QStringLiteral("n") : QString());
+        return out.isEmpty() ? QStringLiteral("-") : out;
     }
     bool enabled(const QString& id) const { return (*this)[id]->isEnabled(); }
     // The states of boxes Text<first> to Text<last>, one letter each (boxes.h).

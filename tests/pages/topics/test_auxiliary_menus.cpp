@@ -48,6 +48,11 @@ private slots:
         row("Testu_Wuqyk", "Label1", "Wariant2_Wuqyk");
         row("Testu_Wuqyk", "Command1", "Wuqyk");
         row("Testu_Wuqyk", "Command2", "Smict");
+        for (const char* sheet : {"Wariant1_prujmennuk", "Wariant2_prujmennuk", "Wariant3_prujmennuk"}) {
+            row(sheet, "Command4", "Testu_prujmennuk");
+            row(sheet, "Command1", "Prujmennuk");
+            row(sheet, "Command2", "Smict");
+        }
         row("Wariant4_prujmennuk", "Command4", "Testu_prujmennuk");
         row("Wariant4_prujmennuk", "Command1", "Prujmennuk");
         row("Wariant4_prujmennuk", "Command2", "Smict");
@@ -60,10 +65,22 @@ private slots:
         row("Wariant2_Wuqyk", "Command3", "Testu_Wuqyk");
         row("Wariant2_Wuqyk", "Command1", "Wuqyk");
         row("Wariant2_Wuqyk", "Command2", "Smict");
+        for (const char* sheet : {"Wariant2_spolychnuk", "Wariant3_spolychnuk", "Wariant4_spolychnuk"}) {
+            row(sheet, "Command5", "Testu_spolychnuk");
+            row(sheet, "Command3", "Spolychnuk");
+            row(sheet, "Command4", "Smict");
+        }
+        for (const char* sheet : {"Wariant1_chastka", "Wariant2_chastka", "Wariant4_chastka"}) {
+            row(sheet, "Command3", "Testu_chastka");
+            row(sheet, "Command2", "Chastka");
+            row(sheet, "Command1", "Smict");
+        }
+        row("Wariant1_Wuqyk", "Command3", "Testu_Wuqyk");
+        row("Wariant1_Wuqyk", "Command1", "Wuqyk");
+        row("Wariant1_Wuqyk", "Command2", "Smict");
     }
 
-    // Each link hides its page and shows its own target; a sheet not in the textbook yet leaves
-    // the menu shown.
+    // Each link hides its page and shows its own target.
     void links()
     {
         QFETCH(QString, from);
@@ -73,8 +90,7 @@ private slots:
         page::PageWindow* p = r->show(from);
         QVERIFY(p);
         click(find(p, control));
-        const QString expected = r->contains(to) ? to : from;
-        QCOMPARE(visiblePages(*r), QStringList{expected});
+        QCOMPARE(visiblePages(*r), QStringList{to});
     }
 
     // A graded sheet answered in part, left by its return button and opened again from its menu
@@ -126,6 +142,52 @@ private slots:
         QVERIFY(!s.shown(check));
         QCOMPARE(s.caption(scoreBox), QString::number(score));
         QVERIFY(s.shown(scoreBox));
+    }
+
+    // A practice sheet answered in part, left by its return button and opened again from its menu
+    // shows the same choice, verdict and typed box.
+    void practiceSheetsKeepTheirState_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("conjunction 1") << u"Spolychnuk"_s << u"Label1"_s << u"Command5"_s << u"Option1(0)"_s
+                                       << u"n11"_s << u"Text1"_s;
+        QTest::newRow("conjunction 2") << u"Spolychnuk"_s << u"Label3"_s << u"Command5"_s << u"Option1(3)"_s
+                                       << u"p14"_s << u"Text33"_s;
+        QTest::newRow("conjunction 3") << u"Spolychnuk"_s << u"Label4"_s << u"Command5"_s << u"Option2(1)"_s
+                                       << u"n22"_s << u"Text34"_s;
+        QTest::newRow("particle 1") << u"Chastka"_s << u"Label1"_s << u"Command3"_s << u"Option1(2)"_s << u"p13"_s
+                                    << u"Text17"_s;
+        QTest::newRow("particle 2") << u"Chastka"_s << u"Label2"_s << u"Command3"_s << u"Option2(3)"_s << u"n24"_s
+                                    << u"Text17"_s;
+        QTest::newRow("particle 3") << u"Chastka"_s << u"Label4"_s << u"Command3"_s << u"Option3(3)"_s << u"p34"_s
+                                    << u"Text10"_s;
+        QTest::newRow("interjection") << u"Wuqyk"_s << u"Label2"_s << u"Command3"_s << u"Option6(1)"_s << u"p62"_s
+                                      << u"Text38"_s;
+    }
+    void practiceSheetsKeepTheirState()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, label);
+        QFETCH(QString, back);
+        QFETCH(QString, option);
+        QFETCH(QString, verdict);
+        QFETCH(QString, box);
+        Sheet s(section, u"Label4"_s, label);
+        page::PageWindow* menu = s.menu();
+        s.press(option);
+        s.type(box, u"+"_s);
+        s.press(back);
+        QCOMPARE(s.book().shown(), menu);
+        click(find(menu, label));
+        QCOMPARE(s.book().shown(), s.page());
+        QVERIFY(static_cast<QAbstractButton*>(s[option])->isChecked());
+        QVERIFY(s.shown(verdict));
+        QCOMPARE(static_cast<QLineEdit*>(s[box])->text(), u"+"_s);
     }
 };
 

@@ -26,6 +26,9 @@ private slots:
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Label4", "Wariant4_Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Command2", "Dijeprusliwnuk");
         row("Dijeprusliwnuk", "Testu_Dijeprusliwnuk", "Command1", "Smict");
+        row("Prusliwnuk", "Testu_prusliwnuk", "Label2", "Wariant1_prusliwnuk");
+        row("Prusliwnuk", "Testu_prusliwnuk", "Label3", "Wariant2_prusliwnuk");
+        row("Prusliwnuk", "Testu_prusliwnuk", "Label4", "Wariant3_prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Label5", "Wariant4_prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Command1", "Prusliwnuk");
         row("Prusliwnuk", "Testu_prusliwnuk", "Command2", "Smict");
@@ -42,7 +45,7 @@ private slots:
         QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
     }
 
-    // Leaving a graded sheet by its return button and choosing it again shows the same sheet.
+    // Leaving a sheet by its return button and choosing it again shows the same sheet.
     void sameSheetAgain_data()
     {
         QTest::addColumn<QString>("section");
@@ -51,6 +54,8 @@ private slots:
         QTest::newRow("participle") << u"Dijeprukmetnuk"_s << u"Label6"_s << u"Command1"_s;
         QTest::newRow("adverbial participle") << u"Dijeprusliwnuk"_s << u"Label4"_s << u"Command2"_s;
         QTest::newRow("adverb") << u"Prusliwnuk"_s << u"Label5"_s << u"Command3"_s;
+        QTest::newRow("adverb, practice 1") << u"Prusliwnuk"_s << u"Label2"_s << u"Command3"_s;
+        QTest::newRow("adverb, practice 2") << u"Prusliwnuk"_s << u"Label3"_s << u"Command3"_s;
     }
     void sameSheetAgain()
     {

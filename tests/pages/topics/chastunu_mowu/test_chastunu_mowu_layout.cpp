@@ -1,30 +1,12 @@
 // Every text on the test menu and the four sheets fits the control that shows it: no option,
 // statement, task or verdict is cut off at its control's edge.
 #include <QFontMetrics>
-#include <QTextLayout>
 
 #include "tests/support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The height the text takes when wrapped in the width the way the pages wrap captions.
-int wrappedHeight(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
-    QTextOption opt;
-    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(opt);
-    layout.beginLayout();
-    qreal h = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        h += line.height();
-    }
-    layout.endLayout();
-    return qCeil(h);
-}
 
 // The width and height a control offers its caption.
 QSize room(QWidget* w)
@@ -64,7 +46,7 @@ private slots:
             // The last line's descent may touch the edge: half of it is ink at most.
             const QSize space = room(w);
             const int slack = QFontMetrics(w->font()).descent() / 2;
-            if (wrappedHeight(text, w->font(), space.width()) - slack > space.height())
+            if (testing::wrappedHeight(text, w->font(), space.width()) - slack > space.height())
                 cut << w->objectName() + u": "_s + text;
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));

@@ -20,7 +20,7 @@ const QStringList kForms = {u"сформував"_s, u"зіпсував"_s, u"з
 const QString kWords[] = {u"Label17"_s, u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Label21"_s,
                           u"Label22"_s, u"Label23"_s, u"Label24"_s, u"Label25"_s};
 
-QString verdict(const testing::Sheet& s) { return s.verdict(u"p101"_s, u"n101"_s); }
+QString verdict(const testing::Sheet& s) { return s.verdict(u"p101"_s, u"n101"_s); }  // "p", "n" or "-"
 
 } // namespace
 
@@ -55,7 +55,7 @@ private slots:
         for (const QString& word : kWords) {
             s.press(u"Label16"_s);
             s.press(word);
-            QCOMPARE(verdict(s), u"правильно"_s);
+            QCOMPARE(verdict(s), u"p"_s);
         }
         for (int i = 0; i < 10; ++i)
             s.type(22 + i, kForms[i]);
@@ -69,7 +69,7 @@ private slots:
     void emptySheet()
     {
         testing::Sheet s(kSheet);
-        QCOMPARE(verdict(s), u"none"_s);
+        QCOMPARE(verdict(s), u"-"_s);
         s.press(u"Command4"_s);
         s.press(u"Command5"_s);
         s.press(u"Command6"_s);
@@ -135,16 +135,16 @@ private slots:
     {
         testing::Sheet s(kSheet);
         s.press(u"Label15"_s);
-        QCOMPARE(verdict(s), u"неправильно"_s);
+        QCOMPARE(verdict(s), u"n"_s);
         s.press(u"Label18"_s);  // "учив"
-        QCOMPARE(verdict(s), u"правильно"_s);
+        QCOMPARE(verdict(s), u"p"_s);
         s.press(u"Label16"_s);
-        QCOMPARE(verdict(s), u"неправильно"_s);
+        QCOMPARE(verdict(s), u"n"_s);
         // The heading and the title take no clicks.
         s.press(u"Label24"_s);
         s.press(u"Label13"_s);
         s.press(u"Label14"_s);
-        QCOMPARE(verdict(s), u"правильно"_s);
+        QCOMPARE(verdict(s), u"p"_s);
     }
 
     void forms_data()

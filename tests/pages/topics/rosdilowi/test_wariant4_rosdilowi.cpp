@@ -19,7 +19,7 @@ const QStringList kKeys = {u"Того, можливо, не знайду я сл
                            u"Справді, у школяра теж чимало турбот та прикрощів."_s};
 
 // The verdict item 8 shows.
-QString verdict(const testing::Sheet& s) { return s.verdict(u"p8"_s, u"n8"_s); }
+QString verdict(const testing::Sheet& s) { return s.verdict(u"p8"_s, u"n8"_s); }  // "p", "n" or "-"
 
 // A click at a point of the text label Label27, in pixels from its corner, reaching what lies there.
 void clickText(const testing::Sheet& s, QPoint at)
@@ -56,7 +56,7 @@ private slots:
         for (int n = 28; n <= 35; ++n) {
             s.press(u"Label27"_s);
             s.press(u"Label%1"_s.arg(n));
-            QCOMPARE(verdict(s), u"правильно"_s);
+            QCOMPARE(verdict(s), u"p"_s);
         }
         for (int i = 0; i < 5; ++i)
             s.type(17 + i, kKeys[i]);
@@ -67,7 +67,7 @@ private slots:
     void emptySheet()
     {
         testing::Sheet s(kSheet);
-        QCOMPARE(verdict(s), u"none"_s);
+        QCOMPARE(verdict(s), u"-"_s);
         s.press(u"Command3"_s);
         s.press(u"Command4"_s);
         // The grid is locked unpainted: nothing can be marked in it any more.
@@ -90,16 +90,16 @@ private slots:
     {
         testing::Sheet s(kSheet);
         clickText(s, {8, 8});  // "1.", the start of the text
-        QCOMPARE(verdict(s), u"неправильно"_s);
+        QCOMPARE(verdict(s), u"n"_s);
         s.press(u"Label28"_s);  // "земле"
-        QCOMPARE(verdict(s), u"правильно"_s);
+        QCOMPARE(verdict(s), u"p"_s);
         QWidget* address = s[u"Label28"_s];
         QWidget* text = s[u"Label27"_s];
         // "Чую", just before the first address.
         clickText(s, address->geometry().topLeft() - text->geometry().topLeft() + QPoint(-20, 6));
-        QCOMPARE(verdict(s), u"неправильно"_s);
+        QCOMPARE(verdict(s), u"n"_s);
         s.press(u"Label30"_s);  // "Україно", in the sentence without a number
-        QCOMPARE(verdict(s), u"правильно"_s);
+        QCOMPARE(verdict(s), u"p"_s);
     }
 
     void sentences_data()
