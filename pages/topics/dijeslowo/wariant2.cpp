@@ -135,23 +135,16 @@ int secondPerson(PageDesc& d, ControlRef f, int top)
 {
     exercise::taskLabel(f, u"Label29"_s, kLeft, top, 9135, 255,
                         u"12. Поставте подані дієслова у 2-ій особі однини теперішнього часу."_s);
-    const QString pairs[][3] = {
-        {u"Label31"_s, u"пишу"_s, u"пишеш"_s},           {u"Label32"_s, u"нести"_s, u"несеш"_s},
-        {u"Label33"_s, u"живу"_s, u"живеш"_s},           {u"Label34"_s, u"мовчу"_s, u"мовчиш"_s},
-        {u"Label35"_s, u"мріяти"_s, u"мрієш"_s},         {u"Label36"_s, u"перемагати"_s, u"перемагаєш"_s},
-        {u"Label37"_s, u"вчити"_s, u"вчиш"_s},           {u"Label38"_s, u"співати"_s, u"співаєш"_s},
-        {u"Label39"_s, u"їсти"_s, u"їси"_s},             {u"Label40"_s, u"розповісти"_s, u"розповіси"_s},
-    };
-    std::vector<exercise::Prompt> prompts;
-    for (int i = 0; i < 10; ++i) {
-        const int row = top + 480 + 420 * (i / 2), left = i % 2 == 0 ? kOptionLeft : 5160;
-        prompts.push_back({pairs[i][1], left, row + 30, u"Text%1"_s.arg(17 + i), left + 1800, row, 2175, pairs[i][2], 0,
-                           1695, pairs[i][0]});
-    }
-    std::vector<exercise::Answer> answers = exercise::promptedAnswers(f, prompts);
+    const std::vector<exercise::Answer> answers = exercise::promptColumns(
+        f, {kOptionLeft, 5160, top + 480, 1695, 2175, 17, 420},
+        {{u"Label31"_s, u"пишу"_s, u"пишеш"_s},           {u"Label32"_s, u"нести"_s, u"несеш"_s},
+         {u"Label33"_s, u"живу"_s, u"живеш"_s},           {u"Label34"_s, u"мовчу"_s, u"мовчиш"_s},
+         {u"Label35"_s, u"мріяти"_s, u"мрієш"_s},         {u"Label36"_s, u"перемагати"_s, u"перемагаєш"_s},
+         {u"Label37"_s, u"вчити"_s, u"вчиш"_s},           {u"Label38"_s, u"співати"_s, u"співаєш"_s},
+         {u"Label39"_s, u"їсти"_s, u"їси"_s},             {u"Label40"_s, u"розповісти"_s, u"розповіси"_s}});
     exercise::checkButton(f, u"Command5"_s, kOptionLeft, top + 480 + 420 * 5 + 60, 1455);
     // The check runs from Text26 back to Text17.
-    exercise::wire(d, exercise::FillIn{u"Command5"_s, {answers.rbegin(), answers.rend()}, {}, {}});
+    exercise::wire(d, exercise::FillIn{u"Command5"_s, exercise::inOrder(answers, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}), {}, {}});
     return top + 480 + 420 * 5 + 780;
 }
 

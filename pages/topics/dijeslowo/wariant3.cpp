@@ -170,27 +170,17 @@ int prefixedForms(PageDesc& d, ControlRef f, int top)
                  u"дієслів доконаного виду, минулого часу, чоловічого роду."_s);
     const exercise::Gap& g = prefixes.front();
     exercise::wordLabel(f, u"Label27"_s, g.at.left, g.at.top, g.at.width, g.at.height, g.target, true, exercise::kBlue);
-    const QString rows[][4] = {
-        {u"Label28"_s, u"формувати"_s, u"Text22"_s, u"сформував"_s}, {u"Label29"_s, u"псувати"_s, u"Text23"_s, u"зіпсував"_s},
-        {u"Label30"_s, u"цідити"_s, u"Text24"_s, u"зцідив"_s},       {u"Label31"_s, u"писати"_s, u"Text25"_s, u"списав"_s},
-        {u"Label32"_s, u"м'яти"_s, u"Text26"_s, u"зім'яв"_s},        {u"Label33"_s, u"хилити"_s, u"Text27"_s, u"схилив"_s},
-        {u"Label34"_s, u"пускати"_s, u"Text28"_s, u"спустив"_s},     {u"Label35"_s, u"терти"_s, u"Text29"_s, u"стер"_s},
-        {u"Label36"_s, u"гнути"_s, u"Text30"_s, u"зігнув"_s},        {u"Label37"_s, u"ховати"_s, u"Text31"_s, u"сховав"_s},
-    };
-    std::vector<exercise::Prompt> prompts;
-    for (int i = 0; i < 10; ++i) {
-        const int line = top + 600 + 420 * (i / 2), left = i % 2 == 0 ? kOptionLeft : 5280;
-        prompts.push_back({rows[i][1], left, line + 30, rows[i][2], left + 1680, line, 1815, rows[i][3], 0, 1575,
-                           rows[i][0]});
-    }
-    const std::vector<exercise::Answer> answers = exercise::promptedAnswers(f, prompts);
+    const std::vector<exercise::Answer> answers = exercise::promptColumns(
+        f, {kOptionLeft, 5280, top + 600, 1575, 1815, 22, 420},
+        {{u"Label28"_s, u"формувати"_s, u"сформував"_s}, {u"Label29"_s, u"псувати"_s, u"зіпсував"_s},
+         {u"Label30"_s, u"цідити"_s, u"зцідив"_s},       {u"Label31"_s, u"писати"_s, u"списав"_s},
+         {u"Label32"_s, u"м'яти"_s, u"зім'яв"_s},        {u"Label33"_s, u"хилити"_s, u"схилив"_s},
+         {u"Label34"_s, u"пускати"_s, u"спустив"_s},     {u"Label35"_s, u"терти"_s, u"стер"_s},
+         {u"Label36"_s, u"гнути"_s, u"зігнув"_s},        {u"Label37"_s, u"ховати"_s, u"сховав"_s}});
     const int below = top + 600 + 420 * 5 + 60;
     exercise::checkButton(f, u"Command5"_s, kOptionLeft, below, 1455);
     // The check runs from Text31 back to Text22.
-    std::vector<exercise::Answer> order(answers.begin(), answers.end());
-    std::sort(order.begin(), order.end(),
-              [](const exercise::Answer& a, const exercise::Answer& b) { return a.box.mid(4).toInt() > b.box.mid(4).toInt(); });
-    exercise::wire(d, exercise::FillIn{u"Command5"_s, order, {}, {}});
+    exercise::wire(d, exercise::FillIn{u"Command5"_s, exercise::inOrder(answers, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}), {}, {}});
     return below + 720;
 }
 
