@@ -101,23 +101,18 @@ int stylesGrid(ControlRef f, int top)
         .centred();
     exercise::taskLabel(f, u"Label1"_s, 7320, top, 2895, 495, u"Правильну відповідь позначте знаком  +"_s,
                         exercise::kRed);
-    const QString sentences[][2] = {
-        {u"Label15"_s, u"А.    З морської води дістають сіль, магній."_s},
-        {u"Label16"_s, u"Б.    Вони вже мене дістали."_s},
-        {u"Label17"_s, u"В.    У неї й снігу зимою не дістанеш."_s},
-        {u"Label18"_s, u"Г.    Країна нарешті дістала шанс змінити своє майбутнє на краще."_s}};
-    const QString styles[][2] = {{u"Label19"_s, u"1.   Розмовний стиль."_s},
-                                 {u"Label20"_s, u"2.    Художній стиль."_s},
-                                 {u"Label21"_s, u"3.    Науковий стиль."_s},
-                                 {u"Label22"_s, u"4.    Публіцистичний."_s},
-                                 {u"Label23"_s, u"5.     Офіційно-діловий."_s}};
     const int lines = top + 600;
-    for (int i = 0; i < 4; ++i)
-        exercise::taskLabel(f, sentences[i][0], kOptionLeft, lines + 360 * i, 5655, i == 3 ? 495 : 255,
-                            sentences[i][1]);
-    for (int i = 0; i < 5; ++i)
-        exercise::taskLabel(f, styles[i][0], 6720, lines + 330 * i, 3255, 255, styles[i][1]);
-    f.line(u"Line1"_s, 6480, lines - 60, 6480, lines + 1680).fore(exercise::kBlue).width(2);
+    exercise::matchingLists(f, {kOptionLeft, lines, 6480, 10200,
+                                {u"А.    З морської води дістають сіль, магній."_s, u"Б.    Вони вже мене дістали."_s,
+                                 u"В.    У неї й снігу зимою не дістанеш."_s,
+                                 u"Г.    Країна нарешті дістала шанс змінити своє майбутнє на краще."_s},
+                                {u"1.   Розмовний стиль."_s, u"2.    Художній стиль."_s, u"3.    Науковий стиль."_s,
+                                 u"4.    Публіцистичний."_s, u"5.     Офіційно-діловий."_s},
+                                {u"Label15"_s, u"Label16"_s, u"Label17"_s, u"Label18"_s},
+                                {u"Label19"_s, u"Label20"_s, u"Label21"_s, u"Label22"_s, u"Label23"_s},
+                                360, 255, u"Line1"_s});
+    // The last sentence takes two lines.
+    f.page().at(u"Label18"_s).desc().height = 495;
     const int table = lines + 1920;
     exercise::GridTable t{kOptionLeft, table, 600, 480, {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s},
                           {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s},

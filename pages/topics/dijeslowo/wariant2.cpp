@@ -103,19 +103,14 @@ int formationGrid(ControlRef f, int top)
                         u"11. З'ясуйте спосіб творення дієслів, поданих у прикладах."_s);
     exercise::taskLabel(f, u"Label30"_s, 6480, top, 3615, 255, u"Правильну відповідь позначте знаком  +."_s,
                         exercise::kBlue);
-    const QString ways[][2] = {{u"Label13"_s, u"1.   Префіксальний спосіб."_s},
-                               {u"Label14"_s, u"2.   Суфіксальний спосіб."_s},
-                               {u"Label15"_s, u"3.   Префіксально-суфіксальний."_s},
-                               {u"Label16"_s, u"4.   Основоскладання."_s}};
-    const QString verbs[][2] = {{u"Label17"_s, u"А.   Наспівувати."_s},
-                                {u"Label18"_s, u"Б.   Перелізти."_s},
-                                {u"Label19"_s, u"В.   Учителювати."_s},
-                                {u"Label20"_s, u"Г.   Вільнодумствувати."_s}};
-    for (int i = 0; i < 4; ++i) {
-        exercise::taskLabel(f, ways[i][0], kOptionLeft, top + 480 + 330 * i, 3855, 255, ways[i][1]);
-        exercise::taskLabel(f, verbs[i][0], 5160, top + 480 + 330 * i, 3855, 255, verbs[i][1]);
-    }
-    f.line(u"Line1"_s, 4800, top + 420, 4800, top + 1800).fore(exercise::kBlue).width(2);
+    exercise::matchingLists(f, {kOptionLeft, top + 480, 4800, 9000,
+                                {u"1.   Префіксальний спосіб."_s, u"2.   Суфіксальний спосіб."_s,
+                                 u"3.   Префіксально-суфіксальний."_s, u"4.   Основоскладання."_s},
+                                {u"А.   Наспівувати."_s, u"Б.   Перелізти."_s, u"В.   Учителювати."_s,
+                                 u"Г.   Вільнодумствувати."_s},
+                                {u"Label13"_s, u"Label14"_s, u"Label15"_s, u"Label16"_s},
+                                {u"Label17"_s, u"Label18"_s, u"Label19"_s, u"Label20"_s},
+                                330, 255, u"Line1"_s});
     const int table = top + 2040;
     exercise::GridTable t{kOptionLeft, table, 600, 480, {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s},
                           {u"1"_s, u"2"_s, u"3"_s, u"4"_s},

@@ -190,21 +190,15 @@ void moods(ControlRef f, int top)
                         u"12. Установити відповідність між дієсловами та їх способовими формами."_s);
     exercise::taskLabel(f, u"Label57"_s, kLeft, top + 360, 6000, 255, u"Правильну відповідь позначте знаком +."_s,
                         exercise::kBlue);
-    const QString forms[][2] = {{u"Label39"_s, u"А.    Дійсний.       "_s},
-                                {u"Label40"_s, u"Б.    Умовний.     "_s},
-                                {u"Label41"_s, u"В.      Наказовий.  "_s}};
-    const QString pairs[][2] = {{u"Label42"_s, u"1.    Поллється, задзвонить."_s},
-                                {u"Label43"_s, u"2.     Спишіть, принеси."_s},
-                                {u"Label44"_s, u"3.      Розказала, турбують."_s},
-                                {u"Label45"_s, u"4.      Допоміг би, прийшла б."_s},
-                                {u"Label46"_s, u"5.       Спечіть, стежте."_s},
-                                {u"Label47"_s, u"6.        Обґрунтувала б, прибіг би."_s}};
     const int lines = top + 840;
-    for (int i = 0; i < 3; ++i)
-        exercise::taskLabel(f, forms[i][0], kOptionLeft, lines + 330 * i, 2535, 255, forms[i][1]);
-    for (int i = 0; i < 6; ++i)
-        exercise::taskLabel(f, pairs[i][0], 3720, lines + 330 * i, 5415, 255, pairs[i][1]);
-    f.line(QString(), 3480, lines - 60, 3480, lines + 330 * 6).fore(exercise::kBlue).width(2);
+    exercise::matchingLists(f, {kOptionLeft, lines, 3480, 9135,
+                                {u"А.    Дійсний.       "_s, u"Б.    Умовний.     "_s, u"В.      Наказовий.  "_s},
+                                {u"1.    Поллється, задзвонить."_s, u"2.     Спишіть, принеси."_s,
+                                 u"3.      Розказала, турбують."_s, u"4.      Допоміг би, прийшла б."_s,
+                                 u"5.       Спечіть, стежте."_s, u"6.        Обґрунтувала б, прибіг би."_s},
+                                {u"Label39"_s, u"Label40"_s, u"Label41"_s},
+                                {u"Label42"_s, u"Label43"_s, u"Label44"_s, u"Label45"_s, u"Label46"_s, u"Label47"_s},
+                                330});
     const int table = lines + 330 * 6 + 240;
     exercise::GridTable t{kOptionLeft, table, 600, 480, {u"А"_s, u"Б"_s, u"В"_s},
                           {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}, {}, {}, {{1, 3}, {4, 6}, {2, 5}}};

@@ -12,17 +12,19 @@ namespace pages::topics::rosdilowi {
 int matchingItem(ControlRef f, const Matching& m)
 {
     exercise::taskLabel(f, m.heading[0], m.left, m.top, 9135, 255, m.heading[1]);
-    const Font plain;
-    int top = m.top + 360;
+    // The statements and sentences are in the plain face, each with room for a second line.
+    QStringList statements, sentences, statementNames, sentenceNames;
     for (int i = 0; i < 4; ++i) {
-        const int height = 390;  // room for a second line
-        exercise::taskLabel(f, m.statements[i][0], m.left, top, m.lineLeft - m.left - 120, height, m.statements[i][1])
-            .font(plain.name, plain.points, plain.style);
-        exercise::taskLabel(f, m.sentences[i][0], m.lineLeft + 120, top, 9840 - m.lineLeft, height, m.sentences[i][1])
-            .font(plain.name, plain.points, plain.style);
-        top += height + 105;
+        statementNames << m.statements[i][0];
+        statements << m.statements[i][1];
+        sentenceNames << m.sentences[i][0];
+        sentences << m.sentences[i][1];
     }
-    f.line(QString(), m.lineLeft, m.top + 300, m.lineLeft, top - 60).fore(exercise::kBlue).width(2);
+    const int top = exercise::matchingLists(f, {m.left, m.top + 360, m.lineLeft, 9960, statements, sentences,
+                                                statementNames, sentenceNames, 495, 390}) - 15;
+    const Font plain;
+    for (const QString& name : statementNames + sentenceNames)
+        f.page().at(name).font(plain.name, plain.points, plain.style);
     exercise::taskLabel(f, m.instruction[0], m.left, top + 60, 6000, 255, m.instruction[1], exercise::kRed);
     exercise::GridTable t{m.left + 240, top + 480, m.across, 600, {u"1"_s, u"2"_s, u"3"_s, u"4"_s},
                           {u"А"_s, u"Б"_s, u"В"_s, u"Г"_s}, m.rowHeads, m.colHeads, m.keys, 375, 375, 375, 375,
