@@ -59,4 +59,16 @@ void checkBoxes(page::ControlRef frame, const CheckItem& it, int points)
     wire(frame.page(), std::move(item));
 }
 
+int checkTask(page::ControlRef frame, const Task& task, CheckItem item, int gap, int points)
+{
+    taskLabel(frame, task, item.left);
+    int top = task.top + task.height + 105;
+    for (Statement& s : item.statements) {
+        s.top = top;
+        top += s.height + gap;
+    }
+    checkBoxes(frame, item, points);
+    return top - gap + 240;
+}
+
 } // namespace exercise

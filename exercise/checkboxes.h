@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "exercise/look.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
 
@@ -56,5 +57,10 @@ struct CheckItem {
     BoxScoring scoring = BoxScoring::RightOnceWrongEvery;
 };
 void checkBoxes(page::ControlRef frame, const CheckItem& item, int points = 0);
+
+// A multiple-answer item under its task label: the label, then the statements stacked from 105
+// below it `gap` apart, each as high as its own height (their Tops are set here); returns the Top
+// 240 below the last.
+int checkTask(page::ControlRef frame, const Task& task, CheckItem item, int gap = 75, int points = 0);
 
 } // namespace exercise

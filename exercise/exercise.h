@@ -3,7 +3,7 @@
 // data; each mechanism here both lays its controls out in the sheets' look and binds them, or
 // binds controls the page placed itself (bind(page, binding), usually through wire(desc, binding)).
 //
-//   look.h        colours and fonts; taskLabel, answerBox, checkButton.
+//   look.h        colours and fonts; taskLabel, answerBox, checkButton; Task, an item's task label.
 //   verdict.h     Verdict, verdictLabel(frame, name, left, top, verdict), saysRight(label),
 //                 verdictName(right, item, position, Naming::Short "p11" | Long "pr11"),
 //                 showVerdict(right, wrong, isRight).
@@ -12,15 +12,16 @@
 //                 indexes, lefts}, choice, points). The exclusive group is the frame (the toolkit's
 //                 grouping by parent). A set's click is an option becoming chosen; it keeps a
 //                 "clicked before" flag only. stackFrom(item, top) stacks the options down;
-//                 optionTask(frame, Task{label, top, width, height, caption}, item, choice) puts
-//                 them under their task label. labelsByIndex numbers labels by Index, not by row.
+//                 optionTask(frame, Task{label, top, width, height, caption, left}, item, choice)
+//                 puts them under their task label. labelsByIndex numbers labels by Index, not by row.
 //   threebuttons.h ThreeButtons {single option buttons with their labels, points}; threeButtons(frame,
 //                 ButtonItem{buttons, labels, captions, right, left, tops, labelLeft}, points): a
 //                 choice disables the others for good; only the right button scores, a wrong one
 //                 never costs.
 //   checkboxes.h  CheckBoxes {boxes with their labels, points, BoxScoring: RightOnceWrongEvery |
 //                 FirstClickOnly}; checkBoxes(frame, CheckItem{item, firstBox, left, width,
-//                 labelLeft, statements, scoring}, points).
+//                 labelLeft, statements, scoring}, points); checkTask(frame, Task, item) stacks
+//                 the statements under their task label.
 //   plusgrid.h    PlusGrid {rows, keys, PlusCheck, PlusLock, points, button}; plusGrid(frame, GridTable)
 //                 draws the table, places Text<n> boxes (or the page's boxNames) and binds them.
 //                 PlusCheck: Instant (with the red repaint), InstantNoRepaint (only a mark paints),
@@ -49,7 +50,9 @@
 //                 "правильно", the text "неправильно"; covers lay word labels over their characters
 //                 of the text as its type sets them; wordLabel(..., covers); wordLabelOver(frame,
 //                 name, text, at, caption, covers) lays one over its words by the text's letters,
-//                 captionTwips(text, chars) measures a caption.
+//                 captionTwips(text, chars) measures a caption; cutGaps(text, "... [target] ...")
+//                 leaves a gap of blanks for each target of a text that wraps and gives the gaps'
+//                 places, for transparent word labels or letter boxes.
 //   score.h       Score::of(page) (0..60; add stops at 60, take at 0), grade(score); GradedCheck
 //                 {button, judge steps, panel}; gradedCheck(frame, ResultPanel of Parts, steps);
 //                 judgeAnswers(answers) is the step for answer boxes left to the check.

@@ -14,6 +14,11 @@ page::ControlRef taskLabel(page::ControlRef frame, const QString& name, int left
     return frame.label(name, left, top, width, height).caption(caption).fore(fore).font(f.name, f.points, f.style).transparent();
 }
 
+page::ControlRef taskLabel(page::ControlRef frame, const Task& t, int itemLeft)
+{
+    return taskLabel(frame, t.label, t.left >= 0 ? t.left : itemLeft, t.top, t.width, t.height, t.caption);
+}
+
 page::ControlRef answerBox(page::ControlRef frame, const QString& name, int left, int top, int width, int height)
 {
     const page::Font f = boldFont();

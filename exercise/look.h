@@ -24,6 +24,15 @@ std::uint32_t backOfFrame(page::ControlRef frame);
 page::ControlRef taskLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,
                            const QString& caption, std::uint32_t fore = 0x00000000);
 
+// An item's task label, above what it asks: at the item's own Left unless it stands apart.
+struct Task {
+    QString label;
+    int top = 0, width = 0, height = 255;
+    QString caption;
+    int left = -1;  // the label's Left where it is not the item's
+};
+page::ControlRef taskLabel(page::ControlRef frame, const Task& task, int itemLeft);
+
 // An answer box: a single-line text box, bold 9.75 pt, empty, 285 high unless given.
 page::ControlRef answerBox(page::ControlRef frame, const QString& name, int left, int top, int width, int height = 285);
 

@@ -120,7 +120,7 @@ int stackFrom(OptionItem& it, int top, int count, int gap)
 
 int optionTask(page::ControlRef frame, const Task& task, OptionItem item, Choice choice, int points, int gap)
 {
-    taskLabel(frame, task.label, item.left, task.top, task.width, task.height, task.caption);
+    taskLabel(frame, task, item.left);
     const int below = stackFrom(item, task.top + task.height + gap, int(item.captions.size()), gap);
     optionSet(frame, item, choice, points);
     return below;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/look.h"
 #include "exercise/verdict.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
@@ -62,14 +63,9 @@ void optionSet(page::ControlRef frame, const OptionItem& item, Choice choice, in
 // height) and gap below the one before; returns the Top a gap below the last.
 int stackFrom(OptionItem& item, int top, int count = 4, int gap = 105);
 
-// The option item under its task label: the label at the item's Left and the given Top (as wide
-// and high as given), the options stacked from a gap below it, laid out and bound; returns the Top
-// a gap below the last option.
-struct Task {
-    QString label;
-    int top = 0, width = 0, height = 255;
-    QString caption;
-};
+// The option item under its task label (look.h): the label at the given Top (as wide and high as
+// given), the options stacked from a gap below it, laid out and bound; returns the Top a gap below
+// the last option.
 int optionTask(page::ControlRef frame, const Task& task, OptionItem item, Choice choice, int points = 0, int gap = 105);
 
 } // namespace exercise

@@ -28,9 +28,11 @@ page::ControlRef testSheet(page::PageDesc& d, const SheetFrame& s)
     return f;
 }
 
-page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& b)
+namespace {
+
+page::ControlRef fillBar(page::ControlRef bar, const ButtonBar& b)
 {
-    auto bar = d.frame(b.name, b.at.left, b.at.top, b.at.width, b.at.height).back(b.back);
+    bar.back(b.back);
     const Place banner = b.banner.width != 0 ? b.banner : Place{0, 0, b.at.width, b.at.height};
     if (banner.width > 0)
         bar.image(b.bannerName, banner.left, banner.top, banner.width, banner.height)
@@ -39,6 +41,18 @@ page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& b)
     for (const NavButton& n : b.buttons)
         bar.button(n.name, n.left, b.buttonTop, n.width, b.buttonHeight).caption(n.caption).back(b.buttonBack).link(n.target);
     return bar;
+}
+
+} // namespace
+
+page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& b)
+{
+    return fillBar(d.frame(b.name, b.at.left, b.at.top, b.at.width, b.at.height), b);
+}
+
+page::ControlRef buttonBar(page::ControlRef parent, const ButtonBar& b)
+{
+    return fillBar(parent.frame(b.name, b.at.left, b.at.top, b.at.width, b.at.height), b);
 }
 
 page::ControlRef variantLabel(page::ControlRef frame, const QString& name, const Place& at, const QString& caption,

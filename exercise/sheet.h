@@ -65,6 +65,8 @@ struct ButtonBar {
     std::uint32_t buttonBack = 0x0000FF00;
 };
 page::ControlRef buttonBar(page::PageDesc& d, const ButtonBar& bar);
+// The same bar inside another frame, where a sheet nests it.
+page::ControlRef buttonBar(page::ControlRef parent, const ButtonBar& bar);
 
 // A variant label of a test menu: a bordered menu label, bold 12 pt, that shows one test sheet.
 page::ControlRef variantLabel(page::ControlRef frame, const QString& name, const Place& at, const QString& caption,

@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <vector>
 
+#include <vector>
+
+#include "exercise/score.h"
 #include "page/desc.h"
 #include "page/pagewindow.h"
 
@@ -39,6 +42,17 @@ void bind(page::PageWindow& page, const WordText& item);
 // words of a full text, transparent over the blanks a text leaves for it. (A text label is a task label.)
 page::ControlRef wordLabel(page::ControlRef frame, const QString& name, int left, int top, int width, int height,
                            const QString& caption, bool covers, std::uint32_t fore = 0x00000000);
+
+// A text written with its targets marked "[...]" ("Життя - це [мабуть] усміх", "пол[ю]ють"), made
+// the caption of its text label with a gap of blanks in each target's place, a gap as wide as its
+// target or as minWidth twips, whichever is more, and never broken over two lines. The gaps'
+// places in twips on the label's frame, where the label lays them out, in the text's order: where
+// a transparent word label shows its target, or a box for the missing letters lies.
+struct Gap {
+    QString target;
+    Place at;
+};
+std::vector<Gap> cutGaps(page::ControlRef text, const QString& marked, int minWidth = 0);
 
 // How wide the first `chars` characters of a label's caption are drawn, in twips, in the label's
 // face, from the start of the line they end on; the whole caption unless given. What lies over a

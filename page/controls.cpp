@@ -119,6 +119,25 @@ void WrappedCaption::draw(QPainter& p, const QRect& r, const QString& text, cons
     p.restore();
 }
 
+std::vector<QRectF> runRects(const QString& caption, const QFont& font, int width, const std::vector<Run>& runs)
+{
+    // Each CR LF is one line break in the layout.
+    const auto at = [&caption](int i) { return i - int(caption.left(i).count(QStringLiteral("\r\n"))); };
+    const auto layout = layOut(caption, font, width, Qt::AlignLeft, nullptr);
+    std::vector<QRectF> out;
+    for (const Run& run : runs) {
+        const int start = at(run.from), end = at(run.from + run.length);
+        const QTextLine line = layout->lineForTextPosition(start);
+        if (!line.isValid() || end > line.textStart() + line.textLength()) {
+            out.emplace_back();
+            continue;
+        }
+        const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(end);
+        out.emplace_back(x1, line.y(), x2 - x1, line.height());
+    }
+    return out;
+}
+
 // ---- Label ----
 
 Label::Label(QWidget* parent) : QWidget(parent) {}

@@ -37,6 +37,14 @@ private:
     qreal height_ = 0;
 };
 
+// Where runs of a caption's characters, each [from, from + length), stand once a label or a caption
+// of this width lays it out from its top left corner, as WrappedCaption does, in pixels; an empty
+// rectangle for a run that does not lie on one line. The caption is laid out once for all runs.
+struct Run {
+    int from = 0, length = 0;
+};
+std::vector<QRectF> runRects(const QString& caption, const QFont& font, int width, const std::vector<Run>& runs);
+
 // The system face of buttons, frames and windows that give no colour of their own.
 constexpr std::uint32_t kButtonFace = 0x00F0F0F0;
 

@@ -1,7 +1,9 @@
 // Click-the-word texts: a click on a target word says "правильно", a click anywhere else on the
 // text "неправильно"; the last click decides.
 #include "exercise/exercise.h"
+#include "page/fonts.h"
 #include "page/units.h"
+#include <QFontMetricsF>
 #include "tests/support.h"
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,60 @@ private slots:
         QCOMPARE(shown(p.get()), u"правильно"_s);
         testing::clickAt(label, QPoint(2, 2));
         QCOMPARE(shown(p.get()), u"неправильно"_s);
+    }
+
+    // A text cut for its targets shows blanks in each gap, and each gap is as wide as its target
+    // (or the least width asked for), on one line, in the text's order; no target stays in the text.
+    void gaps_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<int>("minWidth");
+        QTest::addColumn<int>("lines");  // the last gap's line, from the text's first
+        QTest::newRow("one word") << u"1. Життя - це [мабуть] усміх весняний."_s << 0 << 0;
+        QTest::newRow("letters inside words")
+            << u"Що пол[ю]ють, те й руба[ю]ть; а бур'ян рост[у]ть і рост[у]ть."_s << 255 << 1;
+        QTest::newRow("a wrapped text")
+            << u"1. Сонце сходить над лісом, і птахи співають. 2. Люди, [мабуть], ще сплять, а вітер, [кажуть], "
+               u"ущухне до вечора, і ми [напевно] підемо до річки."_s
+            << 0 << 1;
+        QTest::newRow("gaps at the ends of lines") << u"[мабуть] "_s.repeated(24) << 0 << 1;
+        QTest::newRow("after a line break") << u"Перший рядок\r\nДругий [рядок]"_s << 0 << 1;
+    }
+    void gaps()
+    {
+        QFETCH(QString, marked);
+        QFETCH(int, minWidth);
+        QFETCH(int, lines);
+        page::PageDesc d(u"Fixture"_s, u"Fixture"_s, 9000, 3000);
+        auto f = d.frame(u"Frame1"_s, 0, 0, 9000, 3000).back(exercise::kSheetBack);
+        auto text = exercise::taskLabel(f, u"Label1"_s, 240, 240, 4800, 1455, marked);
+        const std::vector<exercise::Gap> gaps = exercise::cutGaps(text, marked, minWidth);
+        auto p = testing::showPage(d);
+        QWidget* frame = testing::find(p.get(), u"Frame1"_s);
+        const QImage shot = frame->grab().toImage();
+        const QFont font = page::qtFont(exercise::boldFont());
+        QVERIFY(!gaps.empty());
+        std::pair<int, int> before{-1, -1};
+        for (const exercise::Gap& g : gaps) {
+            QVERIFY(marked.contains(u'[' + g.target + u']'));
+            const QRect r(page::px(g.at.left), page::px(g.at.top), page::px(g.at.width), page::px(g.at.height));
+            QVERIFY2(r.width() >= QFontMetricsF(font).horizontalAdvance(g.target) - 1, qPrintable(g.target));
+            QVERIFY(r.width() >= page::px(minWidth) - 1);
+            QVERIFY(r.height() > 0 && r.height() < 2 * QFontMetricsF(font).height());
+            QVERIFY(r.right() <= page::px(240 + 4800));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left() + 1; x < r.right(); ++x)  // its edges may touch a glyph's shade
+                    QCOMPARE(shot.pixelColor(x, y), page::bgr(exercise::kSheetBack));
+            const std::pair<int, int> here{g.at.top, g.at.left};
+            QVERIFY(here > before);
+            before = here;
+        }
+        QCOMPARE(gaps.back().at.top > 240, lines > 0);
+        // The caption is the text with its targets taken out and nothing else changed.
+        QString bare = marked;
+        for (const exercise::Gap& g : gaps)
+            bare.replace(u'[' + g.target + u']', QString());
+        QCOMPARE(page::captionOf(testing::find(p.get(), u"Label1"_s)).remove(QChar(0x00A0)), bare);
     }
 };
 

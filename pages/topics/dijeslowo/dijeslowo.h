@@ -1,5 +1,6 @@
 #pragma once
-// The verb: its eight theory pages, the test menu and the graded test sheet.
+// The verb: its eight theory pages, the test menu, the three practice sheets and the graded test
+// sheet.
 #include "page/desc.h"
 #include "page/theory.h"
 
@@ -43,6 +44,9 @@ struct VerbPage {
 page::PageDesc verbPage(const VerbPage& v);
 
 page::PageDesc testuDijeslowo();
+page::PageDesc wariant1Dijeslowo();
+page::PageDesc wariant2Dijeslowo();
+page::PageDesc wariant3Dijeslowo();
 page::PageDesc wariant4Dijeslowo();
 
 } // namespace pages::topics::dijeslowo

@@ -38,6 +38,9 @@ void registerPages(app::Registry& r)
 {
     registerTheory(r);
     r.add(u"Testu_dijeslowo"_s, testuDijeslowo);
+    r.add(u"Wariant1_Dijeslowo"_s, wariant1Dijeslowo);
+    r.add(u"Wariant2_dijeslowo"_s, wariant2Dijeslowo);
+    r.add(u"Wariant3_dijeslowo"_s, wariant3Dijeslowo);
     r.add(u"Wariant4_Dijeslowo"_s, wariant4Dijeslowo);
 }
 

@@ -42,7 +42,10 @@ void registerPages(app::Registry& r)
 {
     registerTheory(r);
     r.add(u"Testu_Rosdilowi"_s, testuRosdilowi);
+    r.add(u"Wariant1_Rosdilowi"_s, wariant1Rosdilowi);
     r.add(u"Wariant2_Rosdilowi"_s, wariant2Rosdilowi);
+    r.add(u"Wariant3_Rosdilowi"_s, wariant3Rosdilowi);
+    r.add(u"Wariant4_Rosdilowi"_s, wariant4Rosdilowi);
 }
 
 } // namespace pages::topics::rosdilowi

@@ -29,31 +29,39 @@ QStringList boxes(int from, int to)
 class Dijeslowo : public QObject {
     Q_OBJECT
 private slots:
+    // Each label of the menu opens its page: "Варіант 2" and "Варіант 3" are Label4 and Label5.
+    void menuLinks_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Варіант 1") << u"Label1"_s << u"Wariant1_Dijeslowo"_s;
+        QTest::newRow("Варіант 2") << u"Label4"_s << u"Wariant2_dijeslowo"_s;
+        QTest::newRow("Варіант 3") << u"Label5"_s << u"Wariant3_dijeslowo"_s;
+        QTest::newRow("Контрольна робота") << u"Label3"_s << kSheet;
+        QTest::newRow("Дієслово") << u"Command1"_s << u"Dijeslowo"_s;
+        QTest::newRow("Зміст") << u"Command2"_s << u"Smict"_s;
+    }
     void menuLinks()
     {
+        QFETCH(QString, label);
+        QFETCH(QString, target);
         Sheet s(u"Dijeslowo"_s);
         s.press(u"Label1"_s);
         page::PageWindow* menu = s.book().shown();
         QCOMPARE(menu->name(), u"Testu_dijeslowo"_s);
-        QHash<QString, QString> targets;
-        for (const page::Link& l : s.book().describe(u"Testu_dijeslowo"_s).links)
-            targets[l.control] = l.target;
-        QCOMPARE(targets.value(u"Label1"_s), u"Wariant1_Dijeslowo"_s);
-        QCOMPARE(targets.value(u"Label4"_s), u"Wariant2_dijeslowo"_s);
-        QCOMPARE(targets.value(u"Label5"_s), u"Wariant3_dijeslowo"_s);
-        testing::click(testing::find(menu, u"Label3"_s));
-        QCOMPARE(testing::visiblePages(s.book()), QStringList{kSheet});
+        testing::click(testing::find(menu, label));
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
+        if (!target.startsWith(u"Wariant"_s))
+            return;
+        // Every sheet's button bar: back to the menu, to the section page, to the contents.
         page::PageWindow* sheet = s.book().shown();
         const std::pair<QString, QString> ways[] = {
             {u"Command1"_s, u"Testu_dijeslowo"_s}, {u"Command2"_s, u"Dijeslowo"_s}, {u"Command3"_s, u"Smict"_s}};
-        for (const auto& [button, target] : ways) {
-            s.book().show(kSheet);
+        for (const auto& [button, page] : ways) {
+            s.book().show(target);
             testing::click(testing::find(sheet, button));
-            QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
+            QCOMPARE(testing::visiblePages(s.book()), QStringList{page});
         }
-        s.book().show(u"Testu_dijeslowo"_s);
-        testing::click(testing::find(menu, u"Command1"_s));
-        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Dijeslowo"_s});
     }
 
     void allRightGivesSixtyAndTwelve()

@@ -35,28 +35,32 @@ void answerAllRight(const Sheet& s)
 class Rosdilowi : public QObject {
     Q_OBJECT
 private slots:
+    // Each label of the menu opens its page; the variant labels do not follow the sheets' names.
+    void menuLinks_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Варіант 1") << u"Label2"_s << u"Wariant1_Rosdilowi"_s;
+        QTest::newRow("Варіант 2") << u"Label7"_s << u"Wariant3_Rosdilowi"_s;
+        QTest::newRow("Варіант 3") << u"Label6"_s << u"Wariant4_Rosdilowi"_s;
+        QTest::newRow("Контрольна робота") << u"Label8"_s << kSheet;
+        QTest::newRow("Розділові знаки") << u"Command1"_s << u"Rosdilowi1"_s;
+        QTest::newRow("Зміст") << u"Command2"_s << u"Smict"_s;
+    }
     void menuLinks()
     {
+        QFETCH(QString, label);
+        QFETCH(QString, target);
         Sheet s(u"Rosdilowi1"_s);
         s.press(u"Label6"_s);
-        QCOMPARE(s.book().shown()->name(), u"Testu_Rosdilowi"_s);
-        // The labels do not follow the sheets' names; the practice sheets are not built yet.
-        QHash<QString, QString> targets;
-        for (const page::Link& l : s.book().describe(u"Testu_Rosdilowi"_s).links)
-            targets[l.control] = l.target;
-        QCOMPARE(targets.value(u"Label2"_s), u"Wariant1_Rosdilowi"_s);
-        QCOMPARE(targets.value(u"Label7"_s), u"Wariant3_Rosdilowi"_s);
-        QCOMPARE(targets.value(u"Label6"_s), u"Wariant4_Rosdilowi"_s);
         page::PageWindow* menu = s.book().shown();
-        testing::click(testing::find(menu, u"Label8"_s));
-        QCOMPARE(testing::visiblePages(s.book()), QStringList{kSheet});
+        QCOMPARE(menu->name(), u"Testu_Rosdilowi"_s);
+        testing::click(testing::find(menu, label));
+        QCOMPARE(testing::visiblePages(s.book()), QStringList{target});
+        if (!target.startsWith(u"Wariant"_s))
+            return;
         testing::click(testing::find(s.book().shown(), u"Command1"_s));
         QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Testu_Rosdilowi"_s});
-        testing::click(testing::find(menu, u"Command1"_s));
-        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Rosdilowi1"_s});
-        s.press(u"Label6"_s);
-        testing::click(testing::find(menu, u"Command2"_s));
-        QCOMPARE(testing::visiblePages(s.book()), QStringList{u"Smict"_s});
     }
 
     void allRightGivesSixtyAndTwelve()
