@@ -42,6 +42,7 @@ PageDesc testu()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_dijeprukmetnuk"_s, testu);
     r.add(u"Wariant4_dijeprukmetnuk"_s, wariant4);
 }

@@ -40,6 +40,7 @@ PageDesc testu()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_Dijeprusliwnuk"_s, testu);
     r.add(u"Wariant4_Dijeprusliwnuk"_s, wariant4);
 }
