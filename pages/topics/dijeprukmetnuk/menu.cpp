@@ -42,6 +42,7 @@ PageDesc testu()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_dijeprukmetnuk"_s, testu);
     r.add(u"Wariant1_dijeprukmetnuk"_s, wariant1);
     r.add(u"Wariant2_dijeprukmetnuk"_s, wariant2);

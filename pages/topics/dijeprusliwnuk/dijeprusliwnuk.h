@@ -7,6 +7,8 @@ namespace app { class Registry; }
 namespace pages::topics::dijeprusliwnuk {
 
 void registerPages(app::Registry& r);
+// The topic's theory pages.
+void registerTheory(app::Registry& r);
 
 page::PageDesc testu();
 page::PageDesc wariant1();

@@ -40,6 +40,7 @@ PageDesc testu()
 
 void registerPages(app::Registry& r)
 {
+    registerTheory(r);
     r.add(u"Testu_Dijeprusliwnuk"_s, testu);
     r.add(u"Wariant1_Dijeprusliwnuk"_s, wariant1);
     r.add(u"Wariant2_Dijeprusliwnuk"_s, wariant2);
