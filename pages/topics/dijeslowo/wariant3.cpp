@@ -89,7 +89,7 @@ int missingLetters(PageDesc& d, ControlRef f, int top)
     // A blank line between the sentences, so that boxes taller than a line never meet.
     auto text = exercise::taskLabel(f, u"Label12"_s, kLeft, top + 360, 10095, 3615, QString());
     const QString marked =
-        u"1. Бур'ян пол[ю]ють, сухі гілки руба[ю]ть, а молоді яблуньки рост[у]ть і рост[у]ть.\r\n\r\n"
+        u"1. Бур'ян пол[ю]ть, сухі гілки руба[ю]ть, а молоді яблуньки рост[у]ть і рост[у]ть.\r\n\r\n"
         u"2. Добра слава по світу ход[и]ть.\r\n\r\n"
         u"3. Слова з пісні не викин[е]ш.\r\n\r\n"
         u"4. Хоч як довго куховар[и]ш, а без солі смачно не звар[и]ш.\r\n\r\n"

@@ -99,7 +99,7 @@ private slots:
     {
         testing::Sheet s(kSheet);
         const QString text = s.caption(u"Label12"_s);
-        for (const QString& word : {u"полюють"_s, u"рубають"_s, u"ростуть"_s, u"ходить"_s, u"викинеш"_s,
+        for (const QString& word : {u"полють"_s, u"рубають"_s, u"ростуть"_s, u"ходить"_s, u"викинеш"_s,
                                     u"куховариш"_s, u"коле"_s, u"посієш"_s, u"будеш"_s, u"трудиться"_s,
                                     u"родить"_s, u"скажеш"_s, u"вернеш"_s, u"напишеш"_s, u"зітреш"_s,
                                     u"відрубаєш"_s, u"приточиш"_s})
