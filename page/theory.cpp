@@ -63,6 +63,21 @@ ControlRef theoryPage(PageDesc& d, const Theory& t)
     return frame;
 }
 
+Theory theory(const QString& name, const QString& caption, int clientWidth, int clientHeight)
+{
+    Theory t;
+    t.name = name;
+    t.caption = caption;
+    t.clientWidth = clientWidth;
+    t.clientHeight = clientHeight;
+    return t;
+}
+
+TheoryButton contentsButton(const Box& at, const QString& caption, std::uint32_t back, bool onWindow)
+{
+    return {QStringLiteral("Command2"), caption, at, QStringLiteral("Smict"), onWindow, back};
+}
+
 PageDesc theoryPage(const Theory& t)
 {
     PageDesc d(t.name, t.caption, t.clientWidth, t.clientHeight);

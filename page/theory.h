@@ -86,6 +86,12 @@ struct Theory {
     std::optional<TopStrip> strip = {};
 };
 
+// A theory page's window; the page fills in the rest.
+Theory theory(const QString& name, const QString& caption, int clientWidth, int clientHeight);
+// The contents button of a theory page: `Command2`, showing the contents page.
+TheoryButton contentsButton(const Box& at, const QString& caption = QStringLiteral("Зміст "),
+                            std::uint32_t back = 0x0000FF00, bool onWindow = false);
+
 // Builds the page's frame: the content frame with its title, the page scroll, the top strip,
 // the button bar with its banner and buttons, and the buttons on the window. Content goes into
 // the returned content frame.

@@ -12,7 +12,6 @@ namespace pages::topics::chastka {
 namespace {
 
 TheoryButton section(const Box& at) { return {u"Command1"_s, u"Частка "_s, at, u"Chastka"_s}; }
-TheoryButton contents(const QString& caption, const Box& at) { return {u"Command2"_s, caption, at, u"Smict"_s}; }
 
 } // namespace
 
@@ -27,7 +26,7 @@ PageDesc chastka1()
     t.title = {TitlePlace::Frame, u"Частка як службова частина мови"_s, 54, 112};
     t.scrolls = {{u"VScroll1"_s, {10440, 0, 375, 6615}, 2067}};
     t.bar = {u"Frame2"_s, {0, 6600, 10815, 615}, 0x0080C0FF, {0, 0, 10935, 615}};
-    t.buttons = {section({2280, 120, 1335, 375}), contents(u"Зміст"_s, {4320, 120, 1455, 375})};
+    t.buttons = {section({2280, 120, 1335, 375}), contentsButton({4320, 120, 1455, 375}, u"Зміст"_s)};
     PageDesc d = theoryPage(t);
     textPicture(d.at(u"Frame1"_s), u"Image1"_s, {360, 600, 9405, 6465}, u"chastka1_particle"_s);
     return d;
@@ -44,7 +43,7 @@ PageDesc chastka2()
     t.title = {TitlePlace::Frame, u"Розряди часток"_s, 66, 129};
     t.scrolls = {{u"VScroll1"_s, {10440, 0, 375, 6855}, 9767}};
     t.bar = {u"Frame3"_s, {0, 6720, 10815, 690}, 0x0080FF80, {0, 120, 11895, 615}};
-    t.buttons = {section({2400, 120, 1335, 495}), contents(u"Зміст"_s, {4680, 120, 1575, 495})};
+    t.buttons = {section({2400, 120, 1335, 495}), contentsButton({4680, 120, 1575, 495}, u"Зміст"_s)};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {960, 840, 9525, 15195}, u"chastka2_classes"_s);
@@ -66,7 +65,7 @@ PageDesc chastka3()
     // text ends above that, so nothing is written where the pupil could never see it.
     t.scrolls = {{u"VScroll1"_s, {10440, 0, 375, 7095}, 24467}};
     t.bar = {u"Frame2"_s, {0, 6960, 10815, 735}, 0x0080FF80, {0, 120, 10815, 615}};
-    t.buttons = {section({2280, 120, 1335, 495}), contents(u"Зміст "_s, {4320, 120, 1455, 495})};
+    t.buttons = {section({2280, 120, 1335, 495}), contentsButton({4320, 120, 1455, 495}, u"Зміст "_s)};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {240, 720, 9525, 11130}, u"chastka3_spelling"_s);

@@ -13,24 +13,9 @@ namespace {
 
 const QString kCaption = u"Електронний посібник. Зорелинка "_s;
 
-Theory adverbialPage(const QString& name, int w, int h)
-{
-    Theory t;
-    t.name = name;
-    t.caption = kCaption;
-    t.clientWidth = w;
-    t.clientHeight = h;
-    return t;
-}
-
 TheoryButton section(const Box& at, const QString& caption = u"Дієприслівник"_s)
 {
     return {u"Command1"_s, caption, at, u"Dijeprusliwnuk"_s};
-}
-
-TheoryButton contents(const Box& at, bool onWindow = false)
-{
-    return {u"Command2"_s, u"Зміст "_s, at, u"Smict"_s, onWindow};
 }
 
 const Font kTitleFont{u"MS Sans Serif"_s, 9.75, Bold};
@@ -39,12 +24,12 @@ const Font kTitleFont{u"MS Sans Serif"_s, 9.75, Bold};
 
 PageDesc dijeprusliwnuk1()
 {
-    Theory t = adverbialPage(u"Dijeprusliwnuk1"_s, 10470, 7095);
+    Theory t = theory(u"Dijeprusliwnuk1"_s, kCaption, 10470, 7095);
     t.frame = {-120, 0, 10495, 15255};
     t.title = {TitlePlace::Frame, u"Дієприслівник як особлива форма дієслова"_s, 46, 1};
     t.scrolls = {{u"VScroll1"_s, {10200, 0, 255, 6495}, 8767}};
     t.bar = {u"Frame2"_s, {0, 6360, 0, 855}, 0x00C0FFC0, {0, 120, 10695, 615}};
-    t.buttons = {section({3480, 120, 1575, 375}), contents({5400, 6480, 1455, 375}, true)};
+    t.buttons = {section({3480, 120, 1575, 375}), contentsButton({5400, 6480, 1455, 375}, u"Зміст "_s, 0x0000FF00, true)};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {240, 840, 9405, 7140}, u"dijeprusliwnuk1_definition"_s);
@@ -54,13 +39,13 @@ PageDesc dijeprusliwnuk1()
 
 PageDesc dijeprusliwnuk2()
 {
-    Theory t = adverbialPage(u"Dijeprusliwnuk2"_s, 10830, 7545);
+    Theory t = theory(u"Dijeprusliwnuk2"_s, kCaption, 10830, 7545);
     t.frame = {-360, 0, 10975, 17775};
     t.title = {TitlePlace::Frame, u"Вид і час дієприслівників"_s, 63, 1};
     // At its maximum the last 178 twips of the lower picture, a blank margin, stay under the bar.
     t.scrolls = {{u"VScroll1"_s, {10560, 0, 255, 6975}, 9767}};
     t.bar = {u"Frame2"_s, {0, 6840, 0, 735}, 0x00C0FFC0, {0, 120, 10815, 615}};
-    t.buttons = {section({3720, 120, 1575, 375}), contents({5640, 120, 1095, 375})};
+    t.buttons = {section({3720, 120, 1575, 375}), contentsButton({5640, 120, 1095, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     picture(f, u"Image1"_s, {480, 600, 9450, 5685}, u"adverbial_participle_scheme_654x379"_s);
@@ -70,7 +55,7 @@ PageDesc dijeprusliwnuk2()
 
 PageDesc dijeprusliwnuk3()
 {
-    Theory t = adverbialPage(u"Dijeprusliwnuk3"_s, 10650, 7305);
+    Theory t = theory(u"Dijeprusliwnuk3"_s, kCaption, 10650, 7305);
     t.frame = {0, 0, 10335, 25135};
     t.title = {TitlePlace::Heading, u"Дієприслівниковий зворот"_s, 0, 0, kTitleFont, 0x00FF0000};
     t.title.headingAt = {3360, 240, 3735, 375};
@@ -78,7 +63,7 @@ PageDesc dijeprusliwnuk3()
     // and the rest of the frame, which the pupil can never reach, is left empty.
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 375, 6735}, 6067}};
     t.bar = {u"Frame2"_s, {0, 6600, 0, 855}, 0x00C0FFC0, {0, 120, 10695, 615}};
-    t.buttons = {section({3960, 120, 1935, 495}, u"Дієприслівник "_s), contents({6240, 6720, 1575, 495}, true)};
+    t.buttons = {section({3960, 120, 1935, 495}, u"Дієприслівник "_s), contentsButton({6240, 6720, 1575, 495}, u"Зміст "_s, 0x0000FF00, true)};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {360, 720, 9645, 4500}, u"dijeprusliwnuk3_commas"_s);
@@ -111,13 +96,13 @@ PageDesc dijeprusliwnuk3()
 
 PageDesc dijeprusliwnuk4()
 {
-    Theory t = adverbialPage(u"Dijeprusliwnuk4"_s, 10575, 6975);
+    Theory t = theory(u"Dijeprusliwnuk4"_s, kCaption, 10575, 6975);
     t.frame = {0, 0, 11215, 7255};
     t.title = {TitlePlace::Heading, u"Не з дієприслівниками"_s, 0, 0, kTitleFont, 0x00FF0000};
     t.title.headingAt = {3720, 720, 3615, 375};
     t.title.headingOpaque = true;
     t.bar = {u"Frame2"_s, {0, 6240, 0, 855}, 0x00C0FFC0, {0, 120, 10695, 615}};
-    t.buttons = {section({3840, 120, 1455, 375}), contents({5640, 120, 1455, 375})};
+    t.buttons = {section({3840, 120, 1455, 375}), contentsButton({5640, 120, 1455, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     picture(f, u"Image2"_s, {0, 0, 10695, 615}, u"banner_585x41"_s);

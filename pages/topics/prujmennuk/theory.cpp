@@ -28,7 +28,7 @@ PageDesc prujmennuk1()
     t.title = {TitlePlace::Frame, u"Прийменник як службова частина мови"_s, 43, 0};
     t.scrolls = {{u"VScroll1"_s, {10080, 0, 255, 6735}, 8467}};
     t.bar = {u"Frame2"_s, {0, 6720, 0, 735}, 0x0080FF80, {0, 120, 10695, 615}};
-    t.buttons = {section({3120, 240, 1695, 375}), {u"Command2"_s, u"Зміст "_s, {5040, 6960, 1575, 375}, u"Smict"_s, true}};
+    t.buttons = {section({3120, 240, 1695, 375}), contentsButton({5040, 6960, 1575, 375}, u"Зміст "_s, 0x0000FF00, true)};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {240, 360, 9525, 2175}, u"prujmennuk1_definition"_s);
@@ -49,7 +49,7 @@ PageDesc prujmennuk2()
     t.title = {TitlePlace::Frame, u"Непохідні й похідні прийменники"_s, 39, 0, {u"MS Sans Serif"_s, 9.75, Bold}, 0x00FF0000};
     t.scrolls = {{u"VScroll1"_s, {10080, 0, 375, 6495}, 11767}};
     t.bar = {u"Frame2"_s, {0, 6360, 0, 720}, 0x0080FF80, {0, 120, 10815, 615}};
-    t.buttons = {section({2760, 240, 1815, 375}), {u"Command2"_s, u"Зміст "_s, {4800, 240, 1575, 375}, u"Smict"_s}};
+    t.buttons = {section({2760, 240, 1815, 375}), contentsButton({4800, 240, 1575, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {240, 840, 9405, 8640}, u"prujmennuk2_kinds"_s);
@@ -72,7 +72,7 @@ PageDesc prujmennuk3()
     t.title = {TitlePlace::Frame, u"Правопис прийменників"_s, 48, 0, {u"MS Sans Serif"_s, 9.75, Bold}, 0x00FF0000};
     t.scrolls = {{u"VScroll1"_s, {10440, 0, 375, 6975}, 17067}};
     t.bar = {u"Frame2"_s, {0, 6840, 0, 735}, 0x00C0FFC0, {0, 120, 10695, 615}};
-    t.buttons = {section({2760, 120, 1575, 375}), {u"Command2"_s, u"Зміст"_s, {5520, 120, 1455, 375}, u"Smict"_s}};
+    t.buttons = {section({2760, 120, 1575, 375}), contentsButton({5520, 120, 1455, 375}, u"Зміст"_s)};
     t.strip = TopStrip{u"Frame3"_s, {0, 0, 10455, 375}, u"Frame3"_s,
                        {{{0, 0, 6030, 330}, u"banner_402x22"_s, false}, {{4440, 0, 6030, 330}, u"banner_402x22"_s, false}}};
     PageDesc d = theoryPage(t);

@@ -13,30 +13,19 @@ namespace {
 
 const QString kCaption = u"Електронний посібник. Зорелинка"_s;
 
-Theory adverbPage(const QString& name, const QString& caption, int w, int h)
-{
-    Theory t;
-    t.name = name;
-    t.caption = caption;
-    t.clientWidth = w;
-    t.clientHeight = h;
-    return t;
-}
-
 TheoryButton section(const Box& at) { return {u"Command1"_s, u"Прислівник"_s, at, u"Prusliwnuk"_s}; }
-TheoryButton contents(const Box& at) { return {u"Command2"_s, u"Зміст "_s, at, u"Smict"_s}; }
 
 } // namespace
 
 PageDesc prusliwnuk1()
 {
-    Theory t = adverbPage(u"Prusliwnuk1"_s, kCaption + u' ', 10680, 7290);
+    Theory t = theory(u"Prusliwnuk1"_s, kCaption + u' ', 10680, 7290);
     t.frame = {0, 0, 10815, 29155};
     t.title = {TitlePlace::Frame, u"Прислівник: загальне значення, синтаксична роль"_s, 58, 0, {u"MS Sans Serif"_s, 9.75, Bold},
                0x00FF0000};
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 375, 6735}, 21767}};
     t.bar = {u"Frame2"_s, {0, 6720, 0, 615}, 0x0080C0FF, {0, 0, 11295, 735}};
-    t.buttons = {section({3480, 120, 1455, 375}), contents({5400, 120, 1095, 375})};
+    t.buttons = {section({3480, 120, 1455, 375}), contentsButton({5400, 120, 1095, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {2400, 360, 9645, 13575}, u"prusliwnuk1_rhyme"_s);
@@ -48,12 +37,12 @@ PageDesc prusliwnuk1()
 
 PageDesc prusliwnuk2()
 {
-    Theory t = adverbPage(u"Prusliwnuk2"_s, kCaption, 10770, 7590);
+    Theory t = theory(u"Prusliwnuk2"_s, kCaption, 10770, 7590);
     t.frame = {0, 0, 11455, 15015};
     t.title = {TitlePlace::Frame, u"Розряди прислівників"_s, 66, 0};
     t.scrolls = {{u"VScroll1"_s, {10440, 0, 375, 6975}, 7767}};
     t.bar = {u"Frame2"_s, {0, 6960, 0, 660}, 0x0080C0FF, {0, 0, 10815, 615}};
-    t.buttons = {section({4080, 120, 1335, 375}), contents({6120, 120, 1335, 375})};
+    t.buttons = {section({4080, 120, 1335, 375}), contentsButton({6120, 120, 1335, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {480, 360, 9405, 945}, u"prusliwnuk2_classes"_s);
@@ -64,12 +53,12 @@ PageDesc prusliwnuk2()
 
 PageDesc prusliwnuk3()
 {
-    Theory t = adverbPage(u"Prusliwnuk3"_s, kCaption, 10710, 7320);
+    Theory t = theory(u"Prusliwnuk3"_s, kCaption, 10710, 7320);
     t.frame = {0, 0, 10375, 20015};
     t.title = {TitlePlace::Frame, u"Ступені порівняння"_s, 57, 0};
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 375, 6810}, 12767}};
     t.bar = {u"Frame2"_s, {0, 6600, 0, 735}, 0x00C0FFC0, {0, 120, 11175, 615}};
-    t.buttons = {section({3480, 240, 1455, 375}), contents({5400, 240, 1335, 375})};
+    t.buttons = {section({3480, 240, 1455, 375}), contentsButton({5400, 240, 1335, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {360, 960, 9300, 11805}, u"prusliwnuk3_degrees"_s);
@@ -79,12 +68,12 @@ PageDesc prusliwnuk3()
 
 PageDesc prusliwnuk4()
 {
-    Theory t = adverbPage(u"Prusliwnuk4"_s, kCaption, 11070, 6780);
+    Theory t = theory(u"Prusliwnuk4"_s, kCaption, 11070, 6780);
     t.frame = {-120, 0, 11100, 8015};
     t.title = {TitlePlace::Frame, u"Букви -нн- та -н- у прислівниках"_s, 54, 0, {u"Arial"_s, 9.75, Bold}};
     t.scrolls = {{u"VScroll1"_s, {10800, 0, 255, 6135}, 1767}};
     t.bar = {u"Frame2"_s, {0, 6120, 0, 855}, 0x0080C0FF, {0, 0, 11295, 735}};
-    t.buttons = {section({3720, 240, 1575, 375}), contents({5880, 240, 1575, 375})};
+    t.buttons = {section({3720, 240, 1575, 375}), contentsButton({5880, 240, 1575, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {0, 600, 9645, 4980}, u"prusliwnuk4_rules"_s);
@@ -108,12 +97,12 @@ PageDesc prusliwnuk4()
 
 PageDesc prusliwnuk5()
 {
-    Theory t = adverbPage(u"Prusliwnuk5"_s, kCaption, 10680, 7485);
+    Theory t = theory(u"Prusliwnuk5"_s, kCaption, 10680, 7485);
     t.frame = {0, 0, 11215, 10895};
     t.title = {TitlePlace::Frame, u"Не і ні з прислівниками"_s, 54, 1, {u"MS Sans Serif"_s, 12, Bold}, 0x00FF0000};
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 375, 6735}, 3767}};
     t.bar = {u"Frame2"_s, {0, 6720, 0, 855}, 0x0080C0FF, {0, 0, 11295, 735}};
-    t.buttons = {section({3360, 240, 2055, 375}), contents({5880, 240, 1575, 375})};
+    t.buttons = {section({3360, 240, 2055, 375}), contentsButton({5880, 240, 1575, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {240, 840, 10005, 9390}, u"prusliwnuk5_ne"_s);
@@ -126,12 +115,12 @@ PageDesc prusliwnuk5()
 
 PageDesc prusliwnuk6()
 {
-    Theory t = adverbPage(u"Prusliwnuk6"_s, kCaption + u' ', 11055, 8055);
+    Theory t = theory(u"Prusliwnuk6"_s, kCaption + u' ', 11055, 8055);
     t.frame = {-120, 0, 11335, 39935};
     t.title = {TitlePlace::Frame, u"Правопис прислівників"_s, 65, 0};
     t.scrolls = {{u"VScroll1"_s, {10800, 0, 255, 7455}, 32567}};
     t.bar = {u"Frame2"_s, {0, 7200, 0, 935}, 0x00C0FFC0, {0, 120, 11295, 735}};
-    t.buttons = {section({3840, 120, 1815, 495}), contents({5880, 120, 1575, 495})};
+    t.buttons = {section({3840, 120, 1815, 495}), contentsButton({5880, 120, 1575, 495})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {240, 360, 10485, 13860}, u"prusliwnuk6_together"_s);

@@ -18,11 +18,6 @@ TheoryButton section(const Box& at, const QString& name = u"Command1"_s, std::ui
     return {name, u"Сполучник"_s, at, u"Spolychnuk"_s, false, back};
 }
 
-TheoryButton contents(const Box& at, std::uint32_t back = 0x0000FF00)
-{
-    return {u"Command2"_s, u"Зміст "_s, at, u"Smict"_s, false, back};
-}
-
 } // namespace
 
 PageDesc spoluchnuk1()
@@ -36,7 +31,7 @@ PageDesc spoluchnuk1()
     t.frame = {0, 600, 11215, 12655};
     t.scrolls = {{u"VScroll1"_s, {10560, 0, 375, 6735}, 5767}};
     t.bar = {u"Frame2"_s, {-120, 6720, 11055, 735}, 0x0080FF80, {-1440, 0, 12495, 735}};
-    t.buttons = {section({2280, 240, 1215, 375}, u"Spolychnuk1"_s, 0x0080FF80), contents({4080, 240, 1335, 375}, 0x0080FF80)};
+    t.buttons = {section({2280, 240, 1215, 375}, u"Spolychnuk1"_s, 0x0080FF80), contentsButton({4080, 240, 1335, 375}, u"Зміст "_s, 0x0080FF80)};
     t.strip = TopStrip{u"Frame3"_s, {0, 0, 10575, 615}, u"Frame3"_s, {{{-1680, 0, 12255, 735}, u"banner_585x41"_s, true}}};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
@@ -59,7 +54,7 @@ PageDesc spolychnuk2()
                0x00FF0000};
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 375, 7095}, 20767}};
     t.bar = {u"Frame2"_s, {0, 6960, 10695, 675}, 0x00C0FFC0, {0, 120, 10935, 615}};
-    t.buttons = {section({2280, 120, 1215, 495}), contents({4920, 120, 1335, 495})};
+    t.buttons = {section({2280, 120, 1215, 495}), contentsButton({4920, 120, 1335, 495})};
     t.strip = TopStrip{u"Frame3"_s, {0, 0, 10335, 615}, u"Frame3"_s, {{{0, 0, 10935, 615}, u"banner_585x41"_s, true}}};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
@@ -85,7 +80,7 @@ PageDesc spolychnuk3()
     t.title = {TitlePlace::Frame, u"Правопис сполучників"_s, 67, 1};
     t.scrolls = {{u"VScroll1"_s, {10200, 0, 375, 6735}, 3067}};
     t.bar = {u"Frame2"_s, {0, 6720, 10575, 735}, 0x0080C0FF, {0, 0, 11895, 735}};
-    t.buttons = {section({2160, 240, 1455, 495}), contents({4440, 240, 1455, 495})};
+    t.buttons = {section({2160, 240, 1455, 495}), contentsButton({4440, 240, 1455, 495})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     picture(f, u"Image1"_s, {240, 360, 2295, 2655}, u"pupil_sign_218x274"_s);

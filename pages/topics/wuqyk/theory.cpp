@@ -14,7 +14,6 @@ namespace {
 const QString kCaption = u"Електронний посібник. Зорелинка "_s;
 
 TheoryButton section(const Box& at) { return {u"Command1"_s, u"Вигук "_s, at, u"Wuqyk"_s}; }
-TheoryButton contents(const Box& at) { return {u"Command2"_s, u"Зміст "_s, at, u"Smict"_s}; }
 
 } // namespace
 
@@ -29,7 +28,7 @@ PageDesc wugyk1()
     t.title = {TitlePlace::Frame, u"Вигук як особлива частина мови"_s, 68, 105, {u"MS Sans Serif"_s, 12, Regular}};
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 375, 7215}, 19767}};
     t.bar = {u"Frame2"_s, {-120, 7080, 10815, 840}, 0x00C0FFC0, {120, 120, 10935, 735}};
-    t.buttons = {section({2520, 240, 1335, 375}), contents({4320, 240, 1335, 375})};
+    t.buttons = {section({2520, 240, 1335, 375}), contentsButton({4320, 240, 1335, 375})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {360, 720, 9525, 8850}, u"wugyk1_definition"_s);
@@ -52,7 +51,7 @@ PageDesc wugyk2()
     t.frame = {0, 0, 10815, 7410};
     t.title = {TitlePlace::Frame, u"Правопис вигуків"_s, 46, 61, {u"MS Sans Serif"_s, 12, Bold}};
     t.bar = {u"Frame2"_s, {0, 5880, 10695, 855}, 0x00C0FFC0, {0, 120, 11415, 735}};
-    t.buttons = {section({2880, 120, 975, 495}), contents({4680, 120, 1215, 495})};
+    t.buttons = {section({2880, 120, 975, 495}), contentsButton({4680, 120, 1215, 495})};
     PageDesc d = theoryPage(t);
     textPicture(d.at(u"Frame1"_s), u"Image1"_s, {480, 720, 9825, 4410}, u"wugyk2_spelling"_s);
     return d;
@@ -70,7 +69,7 @@ PageDesc wugyk3()
     t.title = {TitlePlace::Frame, u"Розділові знаки при вигуках"_s, 65, 0};
     t.scrolls = {{u"VScroll1"_s, {10320, 0, 495, 6495}, 1767}};
     t.bar = {u"Frame2"_s, {-120, 6480, 10935, 615}, 0x0080C0FF, {120, 0, 10935, 615}};
-    t.buttons = {section({2880, 120, 1215, 495}), contents({4560, 120, 1335, 495})};
+    t.buttons = {section({2880, 120, 1215, 495}), contentsButton({4560, 120, 1335, 495})};
     PageDesc d = theoryPage(t);
     auto f = d.at(u"Frame1"_s);
     textPicture(f, u"Image1"_s, {600, 840, 9525, 6825}, u"wugyk3_punctuation"_s);
